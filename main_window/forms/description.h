@@ -66,22 +66,22 @@ struct Description {
     std::string name;
     ControlKind kind = ControlKind::Window;
 
-    std::optional<std::string> caption;  // window, label, frame, push button
-    std::optional<std::string> text;     // combo box
+    std::optional<std::string> caption;   // window, label, frame, push button
+    std::optional<std::string> text;      // combo box
     std::optional<std::string> linkTopic; // window
     std::optional<Position> position;
     std::optional<ClientArea> clientArea; // window
     std::optional<std::int32_t> left;     // timer, outside control
     std::optional<std::int32_t> top;      // timer, outside control
     std::optional<std::uint16_t> tabIndex;
-    std::optional<std::uint8_t> visible;   // stored only as 0: hidden
-    std::optional<std::uint8_t> alignment; // label: 1 right-aligned
+    std::optional<std::uint8_t> visible;    // stored only as 0: hidden
+    std::optional<std::uint8_t> alignment;  // label: 1 right-aligned
     std::optional<std::uint32_t> foreColor; // 0x00BBGGRR
     std::optional<FontSpec> font;
-    std::optional<Bytes> icon;    // window: the image of an icon file
-    std::optional<Bytes> picture; // push button: the image of an icon file
-    std::optional<std::uint8_t> style; // push button: 1 graphical
-    std::optional<FourBytes> fourBytes;   // window opcode 19, picture box opcode 1A
+    std::optional<Bytes> icon;             // window: the image of an icon file
+    std::optional<Bytes> picture;          // push button: the image of an icon file
+    std::optional<std::uint8_t> style;     // push button: 1 graphical
+    std::optional<FourBytes> fourBytes;    // window opcode 19, picture box opcode 1A
     std::optional<std::uint8_t> extraByte; // picture box opcode 30
 
     // Outside controls only.

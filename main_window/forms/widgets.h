@@ -1,0 +1,59 @@
+// The widgets behind the forms layer's controls, where Qt's own behave otherwise than the
+// calculator's controls must.
+#pragma once
+
+#include <QComboBox>
+#include <QImage>
+#include <QWidget>
+
+namespace forms {
+
+inline constexpr double kTwipsPerPixel = 15.0;
+int twipsToPixels(double twips);
+
+// A label that wraps its caption at blanks within its width. A run of blanks that does not fit
+// on the line ends it, and blanks at the start of a line are not drawn, so a long run of blanks
+// starts the next words on a line of their own.
+class WrappingLabel : public QWidget {
+  public:
+    explicit WrappingLabel(QWidget* parent);
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    void setRightAligned(bool right);
+    // The lines as the label draws them, for its own painting and for tests.
+    QStringList lines() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString text_;
+    bool rightAligned_ = false;
+};
+
+// The editable drop-down list: no completion, no item added from the typed text, and Return in
+// its text picks nothing.
+class ListCombo : public QComboBox {
+  public:
+    explicit ListCombo(QWidget* parent);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Shows one image from its top left corner, unscaled and clipped to the box.
+class PictureView : public QWidget {
+  public:
+    explicit PictureView(QWidget* parent);
+    void setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+};
+
+} // namespace forms

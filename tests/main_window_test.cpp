@@ -1,0 +1,262 @@
+// The main window driven through its real widgets: start, family buttons, list, "&Calcul",
+// the guard around errors, the about window and the end of the program.
+#include "tests/support/calculator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace kalimo::testing {
+namespace {
+
+using Kind = Variant::Kind;
+
+class MainWindow : public CalculatorTest {};
+
+std::vector<std::string> items(const forms::ComboBox& list) {
+    std::vector<std::string> result;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        result.push_back(list.List(i));
+    }
+    return result;
+}
+
+TEST_F(MainWindow, StartsWithTheListTextAndNoRowsOrResults) {
+    EXPECT_EQ(f().window().Caption(), "Kalimo");
+    EXPECT_EQ(f().Liste.Text(), "Cliquer sur un bouton pour commencer");
+    EXPECT_EQ(f().Liste.ListCount(), 0);
+    EXPECT_EQ(rowsShown(), 0);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &f().Label9, &f().Label10, &f().ResultSur, &f().ResultVol}) {
+        EXPECT_FALSE(c->Visible()) << c->name();
+    }
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &f().Surface, &f().Volume, &f().Liste, &f().Schema, &f().Formule, &f().Calcul,
+             &f().Command, &f().Quitter, &f().window().control<forms::Label>("Label13")}) {
+        EXPECT_TRUE(c->Visible()) << c->name();
+    }
+    EXPECT_TRUE(f().Schema.GetPicture().isNull());
+    EXPECT_TRUE(f().Formule.GetPicture().isNull());
+    EXPECT_EQ(f().Formule.Width(), 2700);
+    EXPECT_EQ(f().Formule.Height(), 855);
+    EXPECT_EQ(f().Calc, Variant::integer(1));
+    EXPECT_TRUE(f().Masque.isEmpty());
+    EXPECT_TRUE(f().Vol.isEmpty());
+    EXPECT_EQ(f().about(), nullptr);
+    // No bitmap is decoded before a cell is asked for.
+    EXPECT_FALSE(f().PicSur.decoded());
+    EXPECT_FALSE(f().PicVol.decoded());
+}
+
+TEST_F(MainWindow, CalculBeforeAnyFamilyChangesNothing) {
+    click(f().Calcul);
+    EXPECT_EQ(f().Calc, Variant::integer(2));
+    EXPECT_EQ(rowsShown(), 0);
+    EXPECT_FALSE(f().ResultSur.Visible());
+    EXPECT_EQ(f().Text1.Text(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, FamilyButtonsFillTheListAndPrepareTheFirstFigure) {
+    const std::vector<std::string> plane = {"Cercle",
+                                            "Couronne circulaire",
+                                            "Ellipse",
+                                            "Parallélogramme",
+                                            "Polygone régulier de n cotés",
+                                            "Secteurs circulaires de a degrés",
+                                            "Secteurs circulaires de a radians",
+                                            "Trapèze",
+                                            "Triangle isocèle",
+                                            "Triangles quelconques",
+                                            "Triangle rectangle"};
+    const std::vector<std::string> solids = {"Cône",
+                                             "Cylindre",
+                                             "Ellipsoïde de révolution",
+                                             "Fuseau",
+                                             "Parallépipède rectangle",
+                                             "Pyramide régulière à n faces",
+                                             "Sphère",
+                                             "Tore de révolution",
+                                             "Tronc de pyramide régulière à n faces",
+                                             "Zone sphérique"};
+    for (int round = 0; round < 2; ++round) {
+        click(f().Surface);
+        EXPECT_EQ(items(f().Liste), plane);
+        EXPECT_EQ(f().Liste.Text(), "Cercle");
+        EXPECT_EQ(f().Vol, Variant::integer(0));
+        EXPECT_EQ(rowsShown(), 1);
+        EXPECT_EQ(f().Label1.Caption(), "Rayon (R) :");
+        EXPECT_EQ(f().Label5.Caption(), "cm");
+        EXPECT_EQ(f().Masque, Variant::integer(1));
+        EXPECT_TRUE(f().Label9.Visible() && f().ResultSur.Visible());
+        EXPECT_FALSE(f().Label10.Visible() || f().ResultVol.Visible());
+        EXPECT_EQ(f().ResultSur.Text(), "");
+        EXPECT_EQ(f().Formule.Width(), 2700);
+        EXPECT_EQ(f().Formule.Height(), 855);
+        EXPECT_EQ(f().Formule.widget()->size(), QSize(180, 57));
+        EXPECT_FALSE(f().Schema.GetPicture().isNull());
+        EXPECT_EQ(QApplication::focusWidget(), f().Text1.widget());
+
+        click(f().Volume);
+        EXPECT_EQ(items(f().Liste), solids);
+        EXPECT_EQ(f().Liste.Text(), "Cône");
+        EXPECT_EQ(f().Vol, Variant::integer(1));
+        EXPECT_EQ(rowsShown(), 2);
+        EXPECT_EQ(f().Label2.Caption(), "Hauteur (h) :");
+        EXPECT_TRUE(f().Label9.Visible() && f().ResultSur.Visible());
+        EXPECT_TRUE(f().Label10.Visible() && f().ResultVol.Visible());
+        EXPECT_EQ(f().Formule.Width(), 2940);
+        EXPECT_EQ(f().Formule.Height(), 1281);
+        EXPECT_EQ(f().Formule.widget()->size(), QSize(196, 85));
+        EXPECT_EQ(QApplication::focusWidget(), f().Text1.widget());
+    }
+    click(f().Volume);
+    EXPECT_EQ(f().Liste.ListCount(), 10);
+}
+
+TEST_F(MainWindow, PickingAnItemEmptiesTheBoxesAndPreparesItAgain) {
+    click(f().Surface);
+    type(f().Text1, "7");
+    click(f().Calcul);
+    EXPECT_EQ(f().ResultSur.Text(), " 153.93791 cm2");
+    pick("Cercle");
+    EXPECT_EQ(f().Text1.Text(), "");
+    EXPECT_EQ(f().ResultSur.Text(), "");
+    EXPECT_EQ(f().Calc, Variant::integer(1));
+    EXPECT_EQ(rowsShown(), 1);
+}
+
+TEST_F(MainWindow, CircleResults) {
+    struct Case {
+        std::string input;
+        std::string surface;
+        std::string text1After;
+    };
+    const Case cases[] = {{"2", " 12.56636 cm2", "2"},   {"2.5", " 19.6349375 cm2", "2.5"},
+                          {"abc", " 0 cm2", "abc"},      {"", " 0 cm2", "0"},
+                          {"-2", " 12.56636 cm2", "-2"}, {"0.1", " .0314159 cm2", "0.1"}};
+    click(f().Surface);
+    for (const Case& c : cases) {
+        type(f().Text1, c.input);
+        click(f().Calcul);
+        EXPECT_EQ(f().ResultSur.Text(), c.surface) << c.input;
+        EXPECT_EQ(f().Text1.Text(), c.text1After) << c.input;
+        // The hidden boxes are filled too.
+        EXPECT_EQ(f().Text5.Text(), "0");
+        EXPECT_FALSE(f().Text5.Visible());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindow, AltCPressesCalcul) {
+    click(f().Surface);
+    type(f().Text1, "2");
+    QTest::keyClick(f().Text1.widget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(f().ResultSur.Text(), " 12.56636 cm2");
+}
+
+TEST_F(MainWindow, NumberOutOfRangeIsToldAndTheWindowGoesOn) {
+    click(f().Surface);
+    type(f().Text1, "2");
+    click(f().Calcul);
+    type(f().Text1, "1e999");
+    click(f().Calcul);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("1e999"), std::string::npos) << messages[0];
+    EXPECT_EQ(f().ResultSur.Text(), ""); // no stale result beside the failed computation
+    EXPECT_EQ(f().Text1.Text(), "1e999");
+    // A square too large for a double is the same error.
+    type(f().Text1, "1e200");
+    click(f().Calcul);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(f().ResultSur.Text(), "");
+    type(f().Text1, "3");
+    click(f().Calcul);
+    EXPECT_EQ(f().ResultSur.Text(), " 28.27431 cm2");
+}
+
+TEST_F(MainWindow, TypedNamesDispatchWhateverTheFamily) {
+    click(f().Surface);
+    type(f().Text1, "2");
+    click(f().Calcul);
+    // Typing raises nothing.
+    typeInList("Cercle ");
+    EXPECT_EQ(f().Text1.Text(), "2");
+    EXPECT_EQ(f().Calc, Variant::integer(2));
+    // A name with an extra blank, or in other case, names nothing.
+    type(f().Text1, "3");
+    click(f().Calcul);
+    EXPECT_EQ(f().ResultSur.Text(), " 12.56636 cm2");
+    typeInList("cercle");
+    click(f().Calcul);
+    EXPECT_EQ(f().ResultSur.Text(), " 12.56636 cm2");
+    // The exact name computes on the boxes as they are, without preparing.
+    typeInList("Cercle");
+    click(f().Calcul);
+    EXPECT_EQ(f().ResultSur.Text(), " 28.27431 cm2");
+    EXPECT_EQ(f().Liste.ListCount(), 11); // Return or typing never adds an item
+}
+
+TEST_F(MainWindow, ReturnInTheListTextPicksNothing) {
+    click(f().Volume);
+    typeInList("Cercle");
+    QTest::keyClick(static_cast<QComboBox*>(f().Liste.widget())->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(f().Liste.ListCount(), 10);
+    EXPECT_EQ(f().Liste.Text(), "Cercle");
+    EXPECT_EQ(f().Label2.Caption(), "Hauteur (h) :"); // still the cone's rows
+    EXPECT_EQ(rowsShown(), 2);
+}
+
+TEST_F(MainWindow, ArrowKeysInTheClosedListPickTheNextItem) {
+    click(f().Surface);
+    f().Liste.widget()->setFocus();
+    QTest::keyClick(f().Liste.widget(), Qt::Key_Down);
+    EXPECT_EQ(f().Liste.Text(), "Couronne circulaire");
+    EXPECT_EQ(f().Calc, Variant::integer(1));
+}
+
+TEST_F(MainWindow, AboutWindowIsCreatedOnceShownModallyAndHiddenByOk) {
+    for (int round = 0; round < 2; ++round) {
+        bool wasShown = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(f().about(), nullptr);
+            wasShown = f().about()->window().isShown();
+            click(f().about()->Command1);
+        });
+        click(f().Command); // returns once OK has hidden the window
+        EXPECT_TRUE(wasShown);
+        ASSERT_NE(f().about(), nullptr);
+        EXPECT_FALSE(f().about()->window().isShown());
+    }
+}
+
+TEST_F(MainWindow, ClosingTheAboutWindowHidesIt) {
+    QTimer::singleShot(0, [&] { f().about()->window().widget()->close(); });
+    click(f().Command);
+    ASSERT_NE(f().about(), nullptr);
+    EXPECT_FALSE(f().about()->window().isShown());
+    EXPECT_FALSE(app().ended());
+}
+
+TEST_F(MainWindow, QuitterEndsTheProgramAtOnce) {
+    QTimer::singleShot(0, [&] { click(f().about()->Command1); });
+    click(f().Command);
+    click(f().Quitter);
+    EXPECT_TRUE(quitCalled);
+    EXPECT_TRUE(app().ended());
+    EXPECT_FALSE(f().window().isShown());
+    // No further event runs.
+    click(f().Surface);
+    EXPECT_EQ(f().Liste.ListCount(), 0);
+}
+
+TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgram) {
+    f().window().widget()->close();
+    EXPECT_TRUE(quitCalled);
+    EXPECT_TRUE(app().ended());
+}
+
+} // namespace
+} // namespace kalimo::testing

@@ -1,0 +1,112 @@
+#include "tests/support/calculator.h"
+
+#include "main_window/description/reader.h"
+#include "main_window/description/stored.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+
+namespace kalimo::testing {
+
+void CalculatorTest::SetUp() {
+    application_ = std::make_unique<forms::Application>("Kalimo");
+    application_->SetDecimalSeparator(".");
+    application_->SetMessageSink(
+        [this](const std::string&, const std::string& text) { messages.push_back(text); });
+    application_->SetQuit([this] { quitCalled = true; });
+    form1_ = std::make_unique<Form1>(*application_,
+                                     forms::readDescription(forms::storedForm1Description()));
+    form1_->window().Show();
+    QApplication::processEvents();
+}
+
+void CalculatorTest::TearDown() {
+    form1_.reset();
+    application_.reset();
+    QApplication::processEvents();
+}
+
+void CalculatorTest::click(forms::PushButton& button) {
+    clickWidget(button.widget());
+}
+
+void CalculatorTest::clickWidget(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void CalculatorTest::pick(const std::string& item) {
+    auto* combo = static_cast<QComboBox*>(f().Liste.widget());
+    const int index = combo->findText(QString::fromStdString(item), Qt::MatchExactly);
+    ASSERT_GE(index, 0) << item << " is not in the list";
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QRect rect = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QApplication::processEvents();
+}
+
+void CalculatorTest::type(forms::TextBox& box, const std::string& text) {
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+void CalculatorTest::typeInList(const std::string& text) {
+    auto* combo = static_cast<QComboBox*>(f().Liste.widget());
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(text));
+}
+
+void CalculatorTest::choose(const std::string& entry) {
+    const auto& surfaces = f().NomsSurfaces;
+    const bool plane = std::find(surfaces.begin(), surfaces.end(), entry) != surfaces.end();
+    click(plane ? f().Surface : f().Volume);
+    if (f().Liste.Text() != entry) {
+        pick(entry);
+    }
+}
+
+void CalculatorTest::compute(const std::string& entry, const std::vector<std::string>& inputs) {
+    choose(entry);
+    forms::TextBox* boxes[] = {&f().Text1, &f().Text2, &f().Text3, &f().Text4, &f().Text5};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        type(*boxes[i], inputs[i]);
+    }
+    click(f().Calcul);
+}
+
+int CalculatorTest::rowsShown() {
+    forms::Control* rows[5][3] = {{&f().Label1, &f().Text1, &f().Label5},
+                                  {&f().Label2, &f().Text2, &f().Label6},
+                                  {&f().Label3, &f().Text3, &f().Label7},
+                                  {&f().Label4, &f().Text4, &f().Label8},
+                                  {&f().Label11, &f().Text5, &f().Label12}};
+    int shown = 0;
+    bool gap = false;
+    for (auto& row : rows) {
+        const bool all = row[0]->Visible() && row[1]->Visible() && row[2]->Visible();
+        const bool none = !row[0]->Visible() && !row[1]->Visible() && !row[2]->Visible();
+        if (!all && !none) {
+            return -1;
+        }
+        if (all) {
+            if (gap) {
+                return -1;
+            }
+            ++shown;
+        } else {
+            gap = true;
+        }
+    }
+    return shown;
+}
+
+} // namespace kalimo::testing

@@ -1,0 +1,13 @@
+// Entry point of the GUI tests: one QApplication for the whole run, with the toolkit set up as
+// the program sets it up.
+#include "main_window/forms/forms.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    forms::initializeToolkit();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
