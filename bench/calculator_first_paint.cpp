@@ -1,0 +1,16 @@
+// The calculator as it starts, stopped at its main window's first paint.
+#include "bench/first_paint.h"
+#include "main_window/description/reader.h"
+#include "main_window/description/stored.h"
+#include "main_window/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication qt(argc, argv);
+    forms::initializeToolkit();
+    forms::Application application("Kalimo");
+    kalimo::Form1 form1(application, forms::readDescription(forms::storedForm1Description()));
+    FirstPaint firstPaint;
+    form1.window().widget()->installEventFilter(&firstPaint);
+    form1.window().Show();
+    return QApplication::exec();
+}
