@@ -1,0 +1,202 @@
+// The four picture grids built by kalimo_grids: their bitmap files, their cells and the drawings
+// of the diagram cells.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Grid {
+    const char* name;
+    int width, height, rows, cols, cellWidth, cellHeight;
+};
+
+constexpr Grid kGrids[] = {
+    {"PicSur", 456, 742, 6, 2, 228, 123},
+    {"PicVol", 456, 620, 5, 2, 228, 124},
+    {"PicForSur", 379, 266, 5, 2, 189, 53},
+    {"PicForVol", 386, 427, 5, 2, 193, 85},
+};
+
+void PrintTo(const Grid& grid, std::ostream* os) {
+    *os << grid.name;
+}
+
+constexpr QRgb kWhite = 0xFFFFFF, kPink = 0xFFCFCF, kTopFace = 0xFFD0D0, kDarkFace = 0xCFA0A0,
+               kRightFace = 0xFF9F9F, kBlue = 0x0000FF;
+
+// One bitmap file, read as bytes and decoded by hand: the test does not trust the reader that it
+// checks the file against.
+class Bitmap {
+  public:
+    explicit Bitmap(const Grid& grid) : grid_(grid) {
+        QFile file(QStringLiteral(KALIMO_GENERATED_DIR "/%1.bmp").arg(QLatin1String(grid.name)));
+        if (file.open(QIODevice::ReadOnly))
+            bytes_ = file.readAll();
+    }
+
+    const Grid& grid() const { return grid_; }
+    const QByteArray& bytes() const { return bytes_; }
+    std::uint32_t u16(qsizetype at) const {
+        return std::uint8_t(bytes_[at]) | std::uint32_t(std::uint8_t(bytes_[at + 1])) << 8;
+    }
+    std::uint32_t u32(qsizetype at) const { return u16(at) | u16(at + 2) << 16; }
+    qsizetype rowBytes() const { return (qsizetype(grid_.width) * 3 + 3) / 4 * 4; }
+
+    // Pixel (x, y), y counted downwards from the top of the picture, as 0xRRGGBB.
+    QRgb pixel(int x, int y) const {
+        const qsizetype p = 54 + (grid_.height - 1 - y) * rowBytes() + 3 * qsizetype(x);
+        return QRgb(std::uint8_t(bytes_[p + 2])) << 16 | QRgb(std::uint8_t(bytes_[p + 1])) << 8 |
+               std::uint8_t(bytes_[p]);
+    }
+
+    QRect cell(int k) const {
+        return {k % grid_.cols * grid_.cellWidth, k / grid_.cols * grid_.cellHeight,
+                grid_.cellWidth, grid_.cellHeight};
+    }
+
+    int count(const QRect& area, QRgb colour) const {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += pixel(x, y) == colour;
+        return n;
+    }
+
+  private:
+    Grid grid_;
+    QByteArray bytes_;
+};
+
+const Bitmap& bitmap(const std::string& name) {
+    static std::map<std::string, Bitmap> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end())
+        for (const Grid& grid : kGrids)
+            if (name == grid.name)
+                it = loaded.emplace(name, Bitmap(grid)).first;
+    return it->second;
+}
+
+class GridFile : public testing::TestWithParam<Grid> {};
+
+TEST_P(GridFile, HasTheFixedHeaderAndSizes) {
+    const Bitmap& bmp = bitmap(GetParam().name);
+    const Grid& g = bmp.grid();
+    ASSERT_FALSE(bmp.bytes().isEmpty()) << g.name << ".bmp not found";
+    const auto imageSize = std::uint32_t(bmp.rowBytes() * g.height);
+    ASSERT_EQ(bmp.bytes().size(), 54 + qsizetype(imageSize));
+
+    EXPECT_EQ(bmp.bytes().left(2), QByteArray("BM"));
+    EXPECT_EQ(bmp.u32(2), 54 + imageSize); // file size
+    EXPECT_EQ(bmp.u32(6), 0u);             // two reserved u16
+    EXPECT_EQ(bmp.u32(10), 54u);           // pixel offset
+    EXPECT_EQ(bmp.u32(14), 40u);           // information header size
+    EXPECT_EQ(bmp.u32(18), std::uint32_t(g.width));
+    EXPECT_EQ(bmp.u32(22), std::uint32_t(g.height)); // positive: rows bottom-up
+    EXPECT_EQ(bmp.u16(26), 1u);                      // planes
+    EXPECT_EQ(bmp.u16(28), 24u);                     // bits per pixel
+    EXPECT_EQ(bmp.u32(30), 0u);                      // no compression
+    EXPECT_EQ(bmp.u32(34), imageSize);
+    EXPECT_EQ(bmp.u32(38), 0u); // horizontal resolution
+    EXPECT_EQ(bmp.u32(42), 0u); // vertical resolution
+    EXPECT_EQ(bmp.u32(46), 0u); // colours used
+    EXPECT_EQ(bmp.u32(50), 0u); // important colours
+
+    // Each row is filled up to a multiple of 4 bytes with zeros.
+    int nonZeroPadding = 0;
+    for (int row = 0; row < g.height; ++row)
+        for (qsizetype p = qsizetype(g.width) * 3; p < bmp.rowBytes(); ++p)
+            nonZeroPadding += bmp.bytes()[54 + row * bmp.rowBytes() + p] != 0;
+    EXPECT_EQ(nonZeroPadding, 0);
+
+    EXPECT_EQ(g.width / g.cols, g.cellWidth);
+    EXPECT_EQ(g.height / g.rows, g.cellHeight);
+}
+
+TEST_P(GridFile, DecodesAlikeWithQImage) {
+    const Bitmap& bmp = bitmap(GetParam().name);
+    const Grid& g = bmp.grid();
+    ASSERT_FALSE(bmp.bytes().isEmpty());
+    const QImage image = QImage::fromData(bmp.bytes(), "BMP");
+    ASSERT_EQ(image.size(), QSize(g.width, g.height));
+    int differing = 0;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            differing += (image.pixel(x, y) & 0xFFFFFF) != bmp.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllGrids, GridFile, testing::ValuesIn(kGrids),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Areas that no entry ever shows: cells never asked for and pixels that belong to no cell.
+TEST(GridFile, AreasNeverShownAreWhite) {
+    struct Area {
+        const char* grid;
+        QRect rect;
+    };
+    const Area areas[] = {
+        {"PicSur", bitmap("PicSur").cell(11)},      {"PicSur", QRect(0, 738, 456, 4)},
+        {"PicForSur", bitmap("PicForSur").cell(9)}, {"PicForSur", QRect(378, 0, 1, 266)},
+        {"PicForSur", QRect(0, 265, 379, 1)},       {"PicForVol", QRect(0, 425, 386, 2)},
+    };
+    for (const Area& area : areas) {
+        const Bitmap& bmp = bitmap(area.grid);
+        ASSERT_FALSE(bmp.bytes().isEmpty()) << area.grid;
+        EXPECT_EQ(bmp.count(area.rect, kWhite), area.rect.width() * area.rect.height())
+            << area.grid << " " << area.rect.x() << "," << area.rect.y() << " " << area.rect.width()
+            << "x" << area.rect.height();
+    }
+}
+
+// Every diagram cell that an entry shows: a drawing with its flat pink fill and the pure blue of
+// its dimensions and letters, plus the face colours of the solids that have them, kept inside a
+// white margin so that nothing is cut off at the cell's edge.
+TEST(Diagrams, EveryShownCellHasItsDrawing) {
+    struct Cell {
+        const char* grid;
+        int index;
+        std::vector<QRgb> faces;
+    };
+    const std::map<int, std::vector<QRgb>> solidFaces = {
+        {1, {kTopFace}},             // cylinder
+        {4, {kTopFace, kDarkFace}},  // box
+        {7, {kDarkFace}},            // torus
+        {8, {kTopFace, kRightFace}}, // frustum
+    };
+    std::vector<Cell> cells;
+    for (int k = 0; k <= 10; ++k)
+        cells.push_back({"PicSur", k, {}});
+    for (int k = 0; k <= 9; ++k)
+        cells.push_back(
+            {"PicVol", k, solidFaces.count(k) ? solidFaces.at(k) : std::vector<QRgb>{}});
+
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(std::string(c.grid) + " cell " + std::to_string(c.index));
+        const Bitmap& bmp = bitmap(c.grid);
+        ASSERT_FALSE(bmp.bytes().isEmpty());
+        const QRect cell = bmp.cell(c.index);
+        const int area = cell.width() * cell.height();
+        EXPECT_GT(area - bmp.count(cell, kWhite), area / 20) << "nearly blank";
+        EXPECT_GE(bmp.count(cell, kPink), 500);
+        EXPECT_GE(bmp.count(cell, kBlue), 20);
+        for (QRgb face : c.faces)
+            EXPECT_GE(bmp.count(cell, face), 200) << std::hex << face;
+
+        const QRect inner = cell.adjusted(2, 2, -2, -2);
+        const int ring = area - inner.width() * inner.height();
+        EXPECT_EQ(bmp.count(cell, kWhite) - bmp.count(inner, kWhite), ring) << "margin not white";
+    }
+}
+
+} // namespace
