@@ -1,0 +1,472 @@
+// The stored descriptions of both windows read back as their sources give them, and the reader
+// and writer on descriptions made here: long texts and records, fonts, nesting, shared
+// opcodes, and broken descriptions.
+#include "description_test_data.h"
+#include "main_window/description/grid_stream.h"
+#include "main_window/description/reader.h"
+#include "main_window/description/stored.h"
+#include "main_window/description/writer.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace description_test;
+using forms::ControlKind;
+using forms::Description;
+using forms::DescriptionError;
+
+constexpr std::uint32_t kBlue = 0xFF0000; // red 0, green 0, blue 255
+
+const Description& child(const Description& parent, const std::string& name) {
+    const auto it = std::find_if(parent.children.begin(), parent.children.end(),
+                                 [&](const Description& c) { return c.name == name; });
+    if (it == parent.children.end()) {
+        throw std::runtime_error("no control " + name);
+    }
+    return *it;
+}
+
+// ---- Form1 ----
+
+struct Row {
+    const char* name;
+    ControlKind kind;
+    forms::Position position; // left and top only for the grids
+    int tab;                  // -1: none stored
+    const char* text;         // caption, or the combo box's text; nullptr: none stored
+    bool hidden;
+};
+
+constexpr ControlKind TB = ControlKind::TextBox, PB = ControlKind::PictureBox,
+                      BT = ControlKind::PushButton, CB = ControlKind::ComboBox,
+                      LB = ControlKind::Label, GR = ControlKind::Outside;
+
+const Row kForm1[] = {
+    {"Text5", TB, {1920, 4080, 855, 285}, 7, nullptr, false},
+    {"Formule", PB, {4800, 2160, 2700, 855}, 24, nullptr, false},
+    {"Schema", PB, {4320, 240, 3420, 1855}, 23, nullptr, false},
+    {"ResultVol", TB, {5760, 4200, 2055, 285}, 22, nullptr, true},
+    {"ResultSur", TB, {5760, 3720, 2055, 285}, 15, nullptr, true},
+    {"Calcul", BT, {1680, 4680, 1215, 495}, 8, "&Calcul", false},
+    {"Command", BT, {5280, 4680, 1215, 495}, 9, "&A Propos", false},
+    {"Quitter", BT, {6720, 4680, 1215, 495}, 10, "&Quitter", false},
+    {"Text4", TB, {1920, 3600, 855, 285}, 6, nullptr, false},
+    {"Text3", TB, {1920, 3120, 855, 285}, 5, nullptr, false},
+    {"Text2", TB, {1920, 2640, 855, 285}, 4, nullptr, false},
+    {"Text1", TB, {1920, 2160, 855, 285}, 3, nullptr, false},
+    {"Liste", CB, {360, 1200, 3135, 315}, 2, "Cliquer sur un bouton pour commencer", false},
+    {"Volume", BT, {2040, 240, 1455, 735}, 1, "&Volumes et surfaces non planes", false},
+    {"Surface", BT, {360, 240, 1455, 735}, 0, "&Surfaces planes", false},
+    {"PicForVol", GR, {120, 5160, 0, 0}, -1, nullptr, false},
+    {"PicVol", GR, {240, 5040, 0, 0}, -1, nullptr, false},
+    {"PicForSur", GR, {360, 4920, 0, 0}, -1, nullptr, false},
+    {"PicSur", GR, {480, 4800, 0, 0}, -1, nullptr, false},
+    {"Label12", LB, {2880, 4080, 615, 255}, 27, "Label12", false},
+    {"Label11", LB, {240, 4080, 1575, 255}, 26, "Label11", false},
+    {"Label13", LB, {3720, 2400, 1095, 375}, 25, "Formules", false},
+    {"Label10", LB, {4440, 4200, 1335, 255}, 21, "Volume :", true},
+    {"Label8", LB, {2880, 3600, 615, 255}, 20, "Label8", false},
+    {"Label7", LB, {2880, 3120, 615, 255}, 19, "Label7", false},
+    {"Label6", LB, {2880, 2640, 615, 255}, 18, "Label6", false},
+    {"Label5", LB, {2880, 2160, 615, 255}, 17, "Label5", false},
+    {"Label9", LB, {4440, 3720, 1215, 255}, 16, "Surface :", true},
+    {"Label4", LB, {120, 3600, 1695, 255}, 14, "Label 4 :", false},
+    {"Label3", LB, {240, 3120, 1575, 255}, 13, "Label 3 :", false},
+    {"Label2", LB, {240, 2640, 1575, 255}, 12, "Label 2 :", false},
+    {"Label1", LB, {240, 2160, 1575, 255}, 11, "Label 1 :", false},
+};
+
+TEST(StoredForm1, WindowAsDesigned) {
+    const forms::DescriptionFile file = forms::readDescriptionFile(forms::storedForm1Description());
+    EXPECT_EQ(file.header.formatNumber, 49);
+    EXPECT_EQ(file.header.classId.toString(), "{9DC5635D-1CFC-4600-B718-9A09CEAB3D41}");
+    EXPECT_EQ(file.header.interfaceId.toString(), "{37C695CF-F65C-435D-9A5B-12B674A52429}");
+    const Description& w = file.window;
+    EXPECT_EQ(w.name, "Form1");
+    EXPECT_EQ(w.kind, ControlKind::Window);
+    EXPECT_EQ(w.caption, "Kalimo");
+    EXPECT_EQ(w.clientArea, (forms::ClientArea{1860, 1545, 8025, 5310}));
+    EXPECT_EQ(w.linkTopic, "Form1");
+    EXPECT_EQ(w.fourBytes, forms::kFourBytes);
+    ASSERT_TRUE(w.icon.has_value());
+    ASSERT_GE(w.icon->size(), 6u);
+    EXPECT_EQ((std::vector<std::uint8_t>(w.icon->begin(), w.icon->begin() + 6)),
+              (std::vector<std::uint8_t>{0, 0, 1, 0, 1, 0})); // an icon file with one image
+    EXPECT_FALSE(w.font || w.position || w.foreColor || w.visible);
+}
+
+TEST(StoredForm1, ControlsInOrderWithEveryStoredValue) {
+    const Description w = forms::readDescription(forms::storedForm1Description());
+    ASSERT_EQ(w.children.size(), std::size(kForm1));
+    for (std::size_t i = 0; i < std::size(kForm1); ++i) {
+        const Row& row = kForm1[i];
+        const Description& c = w.children[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(c.name, row.name);
+        EXPECT_EQ(c.kind, row.kind);
+        EXPECT_TRUE(c.children.empty());
+        if (row.kind == GR) {
+            EXPECT_EQ(c.left, row.position.left);
+            EXPECT_EQ(c.top, row.position.top);
+            EXPECT_FALSE(c.position.has_value());
+        } else {
+            EXPECT_EQ(c.position, row.position);
+            EXPECT_FALSE(c.left || c.top);
+        }
+        EXPECT_EQ(c.tabIndex, row.tab < 0 ? std::nullopt : std::optional<std::uint16_t>(row.tab));
+        const std::optional<std::string> text =
+            row.text ? std::optional<std::string>(row.text) : std::nullopt;
+        EXPECT_EQ(row.kind == CB ? c.text : c.caption, text);
+        EXPECT_EQ(c.visible, row.hidden ? std::optional<std::uint8_t>(0) : std::nullopt);
+        EXPECT_EQ(c.fourBytes.has_value(), row.kind == PB);
+        EXPECT_FALSE(c.icon || c.picture || c.style || c.extraByte || c.linkTopic);
+
+        const std::string name = row.name;
+        const bool rightAligned = name == "Label1" || name == "Label2" || name == "Label3" ||
+                                  name == "Label4" || name == "Label11";
+        EXPECT_EQ(c.alignment, rightAligned ? std::optional<std::uint8_t>(1) : std::nullopt);
+        const bool styled = name == "Label9" || name == "Label10" || name == "Label13";
+        EXPECT_EQ(c.foreColor, styled ? std::optional<std::uint32_t>(kBlue) : std::nullopt);
+        if (styled) {
+            forms::FontSpec font;
+            font.name = name == "Label13" ? "Comic Sans MS" : "MS Sans Serif";
+            font.weight = 700;
+            font.size = 120000;
+            EXPECT_EQ(c.font, font);
+        } else {
+            EXPECT_FALSE(c.font.has_value());
+        }
+    }
+}
+
+TEST(StoredForm1, PictureGridsHoldTheirBitmapsAndCells) {
+    const Description w = forms::readDescription(forms::storedForm1Description());
+    struct Grid {
+        const char* name;
+        int rows, cols, width, height;
+    };
+    for (const Grid& g : {Grid{"PicForVol", 5, 2, 386, 427}, Grid{"PicVol", 5, 2, 456, 620},
+                          Grid{"PicForSur", 5, 2, 379, 266}, Grid{"PicSur", 6, 2, 456, 742}}) {
+        SCOPED_TRACE(g.name);
+        const Description& c = child(w, g.name);
+        EXPECT_EQ(c.progId, "Grids.PictureGrid.1");
+        EXPECT_EQ(c.controlData, forms::kOutsideControlData);
+        const forms::GridStream s = forms::parseGridStream(c.stream);
+        EXPECT_EQ(s.rows, g.rows);
+        EXPECT_EQ(s.cols, g.cols);
+        EXPECT_EQ(s.pixels.width, g.width);
+        EXPECT_EQ(s.pixels.height, g.height);
+        EXPECT_EQ(s.fixedBlock, forms::kGridFixedBlock);
+    }
+}
+
+TEST(StoredForm1, SizesWithTheRealIconAndGrids) {
+#ifndef KALIMO_REAL_RESOURCES
+    GTEST_SKIP() << "the icon and grid bitmaps are not built by this configuration";
+#else
+    const forms::Bytes bytes = forms::storedForm1Description();
+    const std::vector<std::uint8_t> b(bytes.begin(), bytes.end());
+    EXPECT_EQ(b.size(), 2664556u);
+    EXPECT_EQ(u32At(b, 89), 2664467u);
+    // The window's record: 14 bytes up to its type, Caption "Kalimo" (10), the four bytes (5),
+    // then the icon: opcode 23, m, the tag, k.
+    const std::size_t icon = 93 + 14 + 10 + 5;
+    ASSERT_EQ(b[icon], 0x23);
+    EXPECT_EQ(u32At(b, icon + 1), 774u);
+    EXPECT_EQ(u32At(b, icon + 9), 766u);
+    EXPECT_EQ(forms::readDescription(bytes).icon->size(), 766u);
+    // The longest record.
+    const Description w = forms::readDescription(bytes);
+    const forms::Bytes stream = child(w, "PicSur").stream;
+    EXPECT_EQ(stream.size(), 1015154u);
+#endif
+}
+
+// ---- Form2 ----
+
+TEST(StoredForm2, WindowWithItsOkButton) {
+    const forms::DescriptionFile file = forms::readDescriptionFile(forms::storedForm2Description());
+    EXPECT_NE(file.header.classId, file.header.interfaceId);
+    const Description& w = file.window;
+    EXPECT_EQ(w.name, "Form2");
+    EXPECT_EQ(w.caption, "A Propos");
+    EXPECT_EQ(w.clientArea, (forms::ClientArea{1065, 1140, 6840, 3585}));
+    EXPECT_EQ(w.linkTopic, "Form2");
+    const Description& ok = child(w, "Command1");
+    EXPECT_EQ(ok.kind, ControlKind::PushButton);
+    EXPECT_EQ(ok.caption, "&OK");
+    EXPECT_EQ(ok.position, (forms::Position{720, 2400, 975, 855}));
+    EXPECT_EQ(ok.tabIndex, 4);
+    // Each window has a class and an interface of its own.
+    const forms::DescriptionFile main = forms::readDescriptionFile(forms::storedForm1Description());
+    EXPECT_NE(main.header.classId, file.header.classId);
+    EXPECT_NE(main.header.interfaceId, file.header.interfaceId);
+}
+
+// ---- descriptions made here ----
+
+std::vector<std::uint8_t> write(const Description& w) {
+    return forms::writeDescription(testHeader(), w);
+}
+
+std::size_t find(const std::vector<std::uint8_t>& b, std::vector<std::uint8_t> needle) {
+    const auto it = std::search(b.begin(), b.end(), needle.begin(), needle.end());
+    return it == b.end() ? std::string::npos : std::size_t(it - b.begin());
+}
+
+TEST(DescriptionBytes, LongTextHasSixteenBitLengthAndWindows1252Bytes) {
+    Description w = window("W");
+    Description label = control(ControlKind::Label, "Label1", 0);
+    std::string caption;
+    for (int i = 0; i < 300; ++i) {
+        caption += "é"; // two bytes in UTF-8, one stored
+    }
+    caption += std::string(291, 'x') + "€"; // 592 stored bytes; € is 80 in Windows-1252
+    label.caption = caption;
+    w.children.push_back(label);
+    const std::vector<std::uint8_t> b = write(w);
+
+    const std::size_t at = find(b, {0x01, 0x50, 0x02, 0xE9, 0xE9}); // opcode, 592, "éé"
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(b[at + 3 + 591], 0x80);
+    EXPECT_EQ(b[at + 3 + 592], 0x00); // a text value ends with a zero byte
+    const Description back = forms::readDescription(b);
+    EXPECT_EQ(back.children.at(0).caption, caption);
+}
+
+TEST(DescriptionBytes, RecordLongerThan65535ThroughItsStreamIsReadInPlace) {
+    const std::vector<std::uint8_t> bitmap = makeBitmap(200, 120); // 72,054 bytes
+    const std::vector<std::uint8_t> stream = forms::writeGridStream(3, 4, bitmap);
+    Description w = window("W");
+    Description grid;
+    grid.kind = ControlKind::Outside;
+    grid.name = "Grid";
+    grid.progId = "Grids.PictureGrid.1";
+    grid.controlData = forms::kOutsideControlData;
+    grid.stream = stream;
+    grid.left = -5;
+    grid.top = 70000;
+    w.children.push_back(grid);
+    const std::vector<std::uint8_t> b = write(w);
+
+    const std::size_t record = 93 + u32At(b, 93) + 1;
+    EXPECT_GT(u32At(b, record), 65535u);
+    const Description back = forms::readDescription(b);
+    const Description& g = back.children.at(0);
+    EXPECT_EQ(g.left, -5);
+    EXPECT_EQ(g.top, 70000);
+    ASSERT_EQ(g.stream.size(), stream.size());
+    // A view into the description's own bytes, not a copy.
+    EXPECT_GE(g.stream.data(), b.data());
+    EXPECT_LE(g.stream.data() + g.stream.size(), b.data() + b.size());
+    const forms::GridStream s = forms::parseGridStream(g.stream);
+    EXPECT_EQ(s.rows, 3);
+    EXPECT_EQ(s.cols, 4);
+    EXPECT_EQ(s.bitmap.size(), bitmap.size());
+}
+
+TEST(DescriptionBytes, FontNameHasNoZeroByteAfterIt) {
+    Description w = window("W");
+    Description frame = control(ControlKind::Frame, "Frame1", 0);
+    frame.caption = "Introduction";
+    forms::FontSpec font;
+    font.name = "MS Sans Serif";
+    font.weight = 700;
+    font.size = 82500;
+    font.styleFlags = 2 | 8;
+    font.charset = 2;
+    frame.font = font;
+    w.children.push_back(frame);
+    const std::vector<std::uint8_t> b = write(w);
+
+    const std::vector<std::uint8_t> name{'M', 'S', ' ', 'S', 'a', 'n', 's',
+                                         ' ', 'S', 'e', 'r', 'i', 'f'};
+    const std::size_t at = find(b, name);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(b[at - 1], 13);             // its length
+    EXPECT_EQ(b[at + name.size()], 0xFF); // the record's end follows at once
+    EXPECT_EQ(forms::readDescription(b).children.at(0).font, font);
+}
+
+// Tree bytes after each record, in order.
+std::vector<std::uint8_t> treeBytes(const std::vector<std::uint8_t>& b) {
+    std::vector<std::uint8_t> out;
+    std::size_t p = 93;
+    for (;;) {
+        p += u32At(b, p);
+        for (;;) {
+            const std::uint8_t t = b.at(p++);
+            out.push_back(t);
+            if (t == 0x04) {
+                return out;
+            }
+            if (t != 0x02) {
+                break;
+            }
+        }
+    }
+}
+
+TEST(DescriptionBytes, NestingEndsAFramesLevelWith02) {
+    Description w = window("Form2");
+    Description timer;
+    timer.kind = ControlKind::Timer;
+    timer.name = "Timer1";
+    timer.left = 1800;
+    timer.top = 2760;
+    Description frame2 = control(ControlKind::Frame, "Frame2", 2);
+    frame2.children.push_back(control(ControlKind::Label, "Label1", 3));
+    Description frame1 = control(ControlKind::Frame, "Frame1", 0);
+    frame1.children.push_back(control(ControlKind::Label, "Label2", 1));
+    w.children = {timer, frame2, frame1, control(ControlKind::PictureBox, "Logo", 5)};
+    const std::vector<std::uint8_t> b = write(w);
+
+    EXPECT_EQ(treeBytes(b), (std::vector<std::uint8_t>{1, 3, 1, 2, 3, 1, 2, 3, 2, 4}));
+    EXPECT_EQ(b[4], 6); // count byte: every control record, nested ones too
+    const Description back = forms::readDescription(b);
+    ASSERT_EQ(back.children.size(), 4u);
+    EXPECT_EQ(back.children[0].left, 1800);
+    EXPECT_EQ(back.children[1].name, "Frame2");
+    ASSERT_EQ(back.children[1].children.size(), 1u);
+    EXPECT_EQ(back.children[1].children[0].name, "Label1");
+    ASSERT_EQ(back.children[2].children.size(), 1u);
+    EXPECT_EQ(back.children[2].children[0].name, "Label2");
+    EXPECT_EQ(back.children[3].name, "Logo");
+    EXPECT_TRUE(back.children[3].children.empty());
+}
+
+TEST(DescriptionBytes, SameOpcodeMeansWhatTheRecordsTypeSays) {
+    Description w = window("W");
+    Description label = control(ControlKind::Label, "Label1", 1);
+    label.foreColor = kBlue;
+    Description text = control(ControlKind::TextBox, "Text1", 2);
+    text.position = forms::Position{1920, 2160, 855, 285};
+    Description button = control(ControlKind::PushButton, "Ok", 3);
+    w.children = {label, text, button};
+    const std::vector<std::uint8_t> b = write(w);
+
+    // 04 then a colour in the label; 04 then a position in the text box.
+    EXPECT_NE(find(b, {0x04, 0x00, 0x00, 0xFF, 0x00, 0x05}), std::string::npos);
+    EXPECT_NE(find(b, {'1', 0x00, 0x02, 0x04, 0x80, 0x07, 0x70, 0x08}), std::string::npos);
+    const Description back = forms::readDescription(b);
+    EXPECT_EQ(back.children[0].foreColor, kBlue);
+    EXPECT_EQ(back.children[0].position, label.position);
+    EXPECT_EQ(back.children[1].position, text.position);
+    EXPECT_FALSE(back.children[1].foreColor.has_value());
+    EXPECT_EQ(back.children[2].tabIndex, 3); // opcode 11 for a push button
+}
+
+TEST(DescriptionBytes, WriterRefusesWhatTheFormatCannotHold) {
+    Description noTab = window("W");
+    noTab.children.push_back(control(ControlKind::TextBox, "Text1", 0));
+    noTab.children[0].tabIndex.reset();
+    Description caption = window("W");
+    caption.children.push_back(control(ControlKind::TextBox, "Text1", 0));
+    caption.children[0].caption = "a text box has no Caption";
+    Description chinese = window("W");
+    chinese.caption = "中";
+    Description held = window("W");
+    held.children.push_back(control(ControlKind::Label, "Label1", 0));
+    held.children[0].children.push_back(control(ControlKind::Label, "Label2", 1));
+    for (const Description* d : {&noTab, &caption, &chinese, &held}) {
+        EXPECT_THROW(write(*d), DescriptionError);
+    }
+}
+
+// ---- broken descriptions ----
+
+// Window "W", then Text1 (03), then Label1 (02 04).
+struct Small {
+    std::vector<std::uint8_t> bytes;
+    std::size_t text1 = 0; // record starts
+    std::size_t label1 = 0;
+
+    Small() {
+        Description w = window("W");
+        w.caption = "W";
+        w.children.push_back(control(ControlKind::TextBox, "Text1", 0));
+        Description label = control(ControlKind::Label, "Label1", 1);
+        label.caption = "L";
+        w.children.push_back(label);
+        bytes = write(w);
+        text1 = 93 + u32At(bytes, 93) + 1;
+        label1 = text1 + u32At(bytes, text1) + 1;
+    }
+};
+
+void putU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        b[at + i] = std::uint8_t(v >> (8 * i));
+    }
+}
+
+TEST(BrokenDescription, ErrorNamesRecordAndOffset) {
+    const Small s;
+    ASSERT_NO_THROW(forms::readDescription(s.bytes));
+    const std::size_t t = s.text1, l = s.label1;
+    // Text1: 4 length, 1 index, 2 + 6 name, then the type at +13 and its position opcode at +14.
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> change;
+        std::string where;
+        std::size_t offset;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"truncated", [](auto& b) { b.resize(b.size() - 20); }, "header", 89, "byte count"},
+        {"bad magic", [](auto& b) { b[1] = 0xCD; }, "header", 0, "FF CC"},
+        {"length past the end", [&](auto& b) { putU32(b, l, 1000); }, "record 2", l,
+         "runs past the end"},
+        {"opcode of another type", [&](auto& b) { b[t + 14] = 0x01; }, "record 1 \"Text1\"", t + 14,
+         "opcode 0x01 is no property of a text box"},
+        {"unknown type code", [&](auto& b) { b[t + 13] = 0x05; }, "record 1 \"Text1\"", t + 13,
+         "unknown type code 0x05"},
+        {"count byte too high", [](auto& b) { b[4] = 3; }, "tree byte after record 2 \"Label1\"",
+         s.bytes.size() - 1, "count byte gives 3 control records, 2 were read"},
+        {"count byte too low", [](auto& b) { b[4] = 1; }, "tree byte after record 1 \"Text1\"", l,
+         "beyond the 1"},
+        {"FF before the record's end", [&](auto& b) { putU32(b, t, u32At(b, t) + 1); },
+         "record 1 \"Text1\"", t + 26, "FF stands 1 bytes before the end"},
+        {"FF past the record's end", [&](auto& b) { putU32(b, t, u32At(b, t) - 1); },
+         "record 1 \"Text1\"", t + 26, "the record ends at offset"},
+        {"opcodes descending", [&](auto& b) { b[l + 29] = 0x05; }, "record 2 \"Label1\"", l + 29,
+         "must ascend"},
+        {"unknown tree byte", [&](auto& b) { b[l - 1] = 0x07; },
+         "tree byte after record 1 \"Text1\"", l - 1, "unknown tree byte 0x07"},
+        {"text box holding controls", [&](auto& b) { b[l - 1] = 0x01; },
+         "tree byte after record 1 \"Text1\"", l - 1, "a text box holds no controls"},
+        {"index out of order", [&](auto& b) { b[l + 4] = 7; }, "record 2", l + 4, "index 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> b = s.bytes;
+        c.change(b);
+        try {
+            forms::readDescription(b);
+            ADD_FAILURE() << "no error";
+        } catch (const DescriptionError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(c.where + " at offset " + std::to_string(c.offset) + ": ", 0),
+                      0u)
+                << message;
+            EXPECT_NE(message.find(c.detail), std::string::npos) << message;
+            EXPECT_EQ(e.offset(), c.offset);
+        }
+    }
+}
+
+TEST(BrokenDescription, EveryPrefixIsAnErrorNotACrash) {
+    const Small s;
+    for (std::size_t n = 0; n < s.bytes.size(); ++n) {
+        std::vector<std::uint8_t> b(s.bytes.begin(), s.bytes.begin() + std::ptrdiff_t(n));
+        if (b.size() >= 93) {
+            putU32(b, 89, std::uint32_t(b.size() - 89)); // the header agrees: the records break
+        }
+        EXPECT_THROW(forms::readDescription(b), DescriptionError) << n << " bytes";
+    }
+}
+
+} // namespace
