@@ -4,6 +4,8 @@
 #include "main_window/description/stored.h"
 #include "main_window/form1.h"
 
+#include <QWidget>
+
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     forms::initializeToolkit();

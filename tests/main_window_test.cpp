@@ -154,6 +154,8 @@ TEST_F(MainWindow, AltCPressesCalcul) {
     click(f().Surface);
     type(f().Text1, "2");
     QTest::keyClick(f().Text1.widget(), Qt::Key_C, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f().ResultSur.Text().empty(); }));
     EXPECT_EQ(f().ResultSur.Text(), " 12.56636 cm2");
 }
 

@@ -75,6 +75,12 @@ void applyCommon(QWidget* widget, const Description& d) {
     }
 }
 
+// The user's number format, as the environment sets it (LC_ALL, LC_NUMERIC, LANG).
+std::string userDecimalSeparator() {
+    std::string separator = utf8(QLocale::system().decimalPoint());
+    return separator.empty() ? std::string(1, '.') : separator;
+}
+
 } // namespace
 
 int twipsToPixels(double twips) {
@@ -470,16 +476,13 @@ void Window::closeRequested() {
 // Application
 
 Application::Application(std::string title)
-    : title_(std::move(title)), decimalSeparator_(utf8(QLocale::system().decimalPoint())) {
+    : title_(std::move(title)), decimalSeparator_(userDecimalSeparator()) {
     messageSink_ = [](const std::string& boxTitle, const std::string& text) {
         QMessageBox box(QMessageBox::Warning, qs(boxTitle), qs(text), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.exec();
     };
     quit_ = [] { QCoreApplication::exit(0); };
-    if (decimalSeparator_.empty()) {
-        decimalSeparator_ = ".";
-    }
 }
 
 void Application::guard(const Handler& handler) {

@@ -22,7 +22,7 @@ void CalculatorTest::SetUp() {
     form1_ = std::make_unique<Form1>(*application_,
                                      forms::readDescription(forms::storedForm1Description()));
     form1_->window().Show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1_->window().widget()));
 }
 
 void CalculatorTest::TearDown() {

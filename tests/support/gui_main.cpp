@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // The windows are real but never need a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication qt(argc, argv);
     forms::initializeToolkit();
     ::testing::InitGoogleTest(&argc, argv);
