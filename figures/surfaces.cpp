@@ -19,13 +19,170 @@ void SurfaceCercle(Form1& f) {
     }
 }
 
-void SurfaceCouronne(Form1&) {}
-void SurfaceEllipse(Form1&) {}
-void SurfaceParallelogramme(Form1&) {}
-void SurfacePolygone(Form1&) {}
-void SurfaceSecteurDegres(Form1&) {}
-void SurfaceSecteurRadians(Form1&) {}
-void SurfaceTrapeze(Form1&) {}
-void SurfaceTriangle(Form1&) {}
+void SurfaceCouronne(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Grand Rayon (R) :", "cm"}, {"Petit Rayon (r) :", "cm"}});
+        PoserImage(f.Schema, f.PicSur, 1);
+        PoserImage(f.Formule, f.PicForSur, 1);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const Variant R = leadingNumber(f.Text1.Text());
+        const Variant r = leadingNumber(f.Text2.Text());
+        const Variant t1 = R * R;
+        const Variant t2 = r * r;
+        const Variant t3 = t1 - t2;
+        const Variant S = Variant::real(3.14159) * t3;
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+// Read by the user's number format: a and b are number texts, read again by each step.
+void SurfaceEllipse(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Grand rayon (a)", "cm"}, {"Petit rayon (b)", "cm"}});
+        PoserImage(f.Schema, f.PicSur, 2);
+        PoserImage(f.Formule, f.PicForSur, 2);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const std::string& separateur = f.application().decimalSeparator();
+        const Variant a = localeNumber(f.Text1.Text(), separateur);
+        const Variant b = localeNumber(f.Text2.Text(), separateur);
+        const Variant S = (Variant::real(3.14159) * a) * b;
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+void SurfaceParallelogramme(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Base (B) :", "cm"}, {"Hauteur (h) :", "cm"}});
+        PoserImage(f.Schema, f.PicSur, 3);
+        PoserImage(f.Formule, f.PicForSur, 3);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const Variant B = leadingNumber(f.Text1.Text());
+        const Variant h = leadingNumber(f.Text2.Text());
+        const Variant S = B * h;
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+// Read by the user's number format, the number of sides included.
+void SurfacePolygone(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Petit rayon (a) :", "cm"},
+                        {"Nombre de cotés (n) :", "cotés"},
+                        {"Largeur du coté (c) :", "cm"}});
+        PoserImage(f.Schema, f.PicSur, 4);
+        PoserImage(f.Formule, f.PicForSur, 4);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const std::string& separateur = f.application().decimalSeparator();
+        const Variant a = localeNumber(f.Text1.Text(), separateur);
+        const Variant n = localeNumber(f.Text2.Text(), separateur);
+        const Variant c = localeNumber(f.Text3.Text(), separateur);
+        const Variant t1 = n * c;
+        const Variant t2 = t1 * a;
+        const Variant S = t2 / Variant::integer(2);
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+// The angle in degrees; read by the user's number format.
+void SurfaceSecteurDegres(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "degrés"}});
+        PoserImage(f.Schema, f.PicSur, 5);
+        PoserImage(f.Formule, f.PicForSur, 5);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const std::string& separateur = f.application().decimalSeparator();
+        const Variant R = localeNumber(f.Text1.Text(), separateur);
+        const Variant a = localeNumber(f.Text2.Text(), separateur);
+        const Variant t1 = Variant::real(3.14159) * R;
+        const Variant t2 = t1 * R;
+        const Variant t3 = a / Variant::integer(360);
+        const Variant S = t2 * t3;
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+// The angle in radians; the surface is the segment that the chord cuts off, as the diagram
+// shows. Read by the user's number format.
+void SurfaceSecteurRadians(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "radians"}});
+        PoserImage(f.Schema, f.PicSur, 6);
+        PoserImage(f.Formule, f.PicForSur, 6);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const std::string& separateur = f.application().decimalSeparator();
+        const Variant R = localeNumber(f.Text1.Text(), separateur);
+        const Variant a = localeNumber(f.Text2.Text(), separateur);
+        const Variant s = sine(a);
+        const Variant t1 = Variant::real(0.5) * R;
+        const Variant t2 = t1 * R;
+        const Variant t3 = a - s;
+        const Variant S = t2 * t3;
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+void SurfaceTrapeze(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(
+            f, {{"Grande Base (B) :", "cm"}, {"Petite Base (b) :", "cm"}, {"Hauteur (h) :", "cm"}});
+        PoserImage(f.Schema, f.PicSur, 7);
+        PoserImage(f.Formule, f.PicForSur, 7);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const Variant B = leadingNumber(f.Text1.Text());
+        const Variant b = leadingNumber(f.Text2.Text());
+        const Variant h = leadingNumber(f.Text3.Text());
+        const Variant t1 = B + b;
+        const Variant t2 = t1 / Variant::integer(2);
+        const Variant S = t2 * h;
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
+
+// The three triangles of the list: one formula, the diagram chosen by the list's text.
+void SurfaceTriangle(Form1& f) {
+    if (f.Calc == kPreparer) {
+        PoserLignes(f, {{"Base (b) :", "cm"}, {"Hauteur (h) :", "cm"}});
+        if (f.Liste.Text() == f.NomsSurfaces[9]) {
+            PoserImage(f.Schema, f.PicSur, 8);
+        }
+        if (f.Liste.Text() == f.NomsSurfaces[10]) {
+            PoserImage(f.Schema, f.PicSur, 9);
+        }
+        if (f.Liste.Text() == f.NomsSurfaces[11]) {
+            PoserImage(f.Schema, f.PicSur, 10);
+        }
+        PoserImage(f.Formule, f.PicForSur, 8);
+        f.PreparerResultats();
+    }
+    if (f.Calc == kCalculer) {
+        f.CompleterSaisies();
+        const Variant b = leadingNumber(f.Text1.Text());
+        const Variant h = leadingNumber(f.Text2.Text());
+        const Variant t = b * h;
+        const Variant S = t / Variant::integer(2);
+        f.EcrireResultat(f.ResultSur, S, " cm2");
+    }
+}
 
 } // namespace kalimo
