@@ -147,6 +147,7 @@ ComboBox::ComboBox(Window& window, const Description& description, QWidget* pare
     auto* combo = static_cast<ListCombo*>(widget());
     applyCommon(combo, description);
     combo->setEditText(qs(description.text.value_or(std::string())));
+    combo->lineEdit()->setCursorPosition(0);
 }
 
 std::string ComboBox::Text() const {
@@ -154,7 +155,9 @@ std::string ComboBox::Text() const {
 }
 
 void ComboBox::SetText(const std::string& text) {
-    static_cast<ListCombo*>(widget())->setEditText(qs(text));
+    auto* combo = static_cast<ListCombo*>(widget());
+    combo->setEditText(qs(text));
+    combo->lineEdit()->setCursorPosition(0); // the text shows from its start
 }
 
 void ComboBox::Clear() {
@@ -187,7 +190,7 @@ PushButton::PushButton(Window& window, const Description& description, QWidget* 
     : Control(window, description,
               description.style && *description.style == 1
                   ? static_cast<QWidget*>(new QToolButton(parent))
-                  : static_cast<QWidget*>(new QPushButton(parent))) {
+                  : static_cast<QWidget*>(new CaptionButton(parent))) {
     auto* button = static_cast<QAbstractButton*>(widget());
     applyCommon(button, description);
     button->setText(qs(description.caption.value_or(std::string())));

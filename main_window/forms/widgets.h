@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
 namespace forms {
@@ -40,6 +41,16 @@ class ListCombo : public QComboBox {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A push button whose caption wraps at blanks within the button, centred, its access letter
+// underlined.
+class CaptionButton : public QPushButton {
+  public:
+    explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Shows one image from its top left corner, unscaled and clipped to the box.
