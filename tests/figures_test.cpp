@@ -11,27 +11,6 @@
 namespace kalimo::testing {
 namespace {
 
-// Replaces the text of a box or of the list's text field by typing it. QTest types ASCII only;
-// any other character comes as a key carrying its text, a surrogate pair as one key.
-void typeKeys(QWidget* widget, const std::string& text) {
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    if (edit == nullptr) {
-        edit = static_cast<QComboBox*>(widget)->lineEdit();
-    }
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    const QString keys = QString::fromStdString(text);
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (keys[i].unicode() < 0x80) {
-            QTest::keyClick(edit, char(keys[i].unicode()));
-            continue;
-        }
-        const qsizetype n = keys[i].isHighSurrogate() && i + 1 < keys.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, keys.mid(i, n), Qt::NoModifier);
-        i += n - 1;
-    }
-}
-
 class Figures : public CalculatorTest {
   protected:
     bool plane(const std::string& entry) {
@@ -535,7 +514,7 @@ TEST_F(Figures, TypedNames) {
         const bool volumeShown = f().ResultVol.Visible();
         const std::string caption = f().Label2.Caption();
 
-        typeKeys(f().Liste.widget(), c.typed);
+        typeInList(c.typed);
         click(f().Calcul);
         EXPECT_EQ(f().ResultSur.Text(), c.surface);
         EXPECT_EQ(f().ResultVol.Text(), c.volume);

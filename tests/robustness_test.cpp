@@ -15,27 +15,6 @@
 namespace kalimo::testing {
 namespace {
 
-// Replaces the text of a box or of the list's text field by typing it. QTest types ASCII only;
-// any other character comes as a key carrying its text, a surrogate pair as one key.
-void typeKeys(QWidget* widget, const std::string& text) {
-    auto* edit = qobject_cast<QLineEdit*>(widget);
-    if (edit == nullptr) {
-        edit = static_cast<QComboBox*>(widget)->lineEdit();
-    }
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    const QString keys = QString::fromStdString(text);
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (keys[i].unicode() < 0x80) {
-            QTest::keyClick(edit, char(keys[i].unicode()));
-            continue;
-        }
-        const qsizetype n = keys[i].isHighSurrogate() && i + 1 < keys.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, keys.mid(i, n), Qt::NoModifier);
-        i += n - 1;
-    }
-}
-
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kActions = 3000;
 
@@ -170,7 +149,7 @@ class Robustness : public CalculatorTest {
         case 4:
         case 5: {
             const std::string text = randomListText();
-            typeKeys(f().Liste.widget(), text);
+            typeInList(text);
             return "list text \"" + text + "\"";
         }
         case 6:
@@ -184,7 +163,7 @@ class Robustness : public CalculatorTest {
             }
             if (forms::TextBox* b = randomShownBox()) {
                 const std::string text = randomText();
-                typeKeys(b->widget(), text);
+                type(*b, text);
                 return b->name() + " \"" + text + "\"";
             }
             return "no box shown";

@@ -51,18 +51,33 @@ void CalculatorTest::pick(const std::string& item) {
     QApplication::processEvents();
 }
 
-void CalculatorTest::type(forms::TextBox& box, const std::string& text) {
-    auto* edit = static_cast<QLineEdit*>(box.widget());
+namespace {
+
+// Replaces the text of a field by typing it. QTest types ASCII only; any other character comes
+// as a key carrying its text, a surrogate pair as one key.
+void typeInto(QLineEdit* edit, const std::string& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromStdString(text));
+    const QString keys = QString::fromStdString(text);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i].unicode() < 0x80) {
+            QTest::keyClick(edit, char(keys[i].unicode()));
+            continue;
+        }
+        const qsizetype n = keys[i].isHighSurrogate() && i + 1 < keys.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, keys.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
+
+} // namespace
+
+void CalculatorTest::type(forms::TextBox& box, const std::string& text) {
+    typeInto(static_cast<QLineEdit*>(box.widget()), text);
 }
 
 void CalculatorTest::typeInList(const std::string& text) {
-    auto* combo = static_cast<QComboBox*>(f().Liste.widget());
-    combo->lineEdit()->selectAll();
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(text));
+    typeInto(static_cast<QComboBox*>(f().Liste.widget())->lineEdit(), text);
 }
 
 void CalculatorTest::choose(const std::string& entry) {
