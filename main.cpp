@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     forms::initializeToolkit();
     forms::Application application("Kalimo");
     try {
-        kalimo::Form1 form1(application, forms::readDescription(kalimo::storedForm1Description()));
+        kalimo::Form1 form1(application, forms::readDescription(forms::storedForm1Description()));
         form1.window().Show();
         if (application.ended()) {
             return 0;

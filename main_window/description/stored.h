@@ -10,8 +10,3 @@ Bytes storedForm1Description(); // the main window
 Bytes storedForm2Description(); // the about window
 
 } // namespace forms
-
-namespace kalimo {
-using forms::storedForm1Description;
-using forms::storedForm2Description;
-} // namespace kalimo
