@@ -135,8 +135,9 @@ void CaptionButton::paintEvent(QPaintEvent*) {
                          palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
+// A picture box takes the focus like any other control that is not a label.
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureView::setImage(const QImage& image) {
