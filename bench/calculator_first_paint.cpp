@@ -7,10 +7,13 @@
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
+    forms::FontPreloader fonts;
     QApplication qt(argc, argv);
     forms::initializeToolkit();
     forms::Application application("Kalimo");
-    kalimo::Form1 form1(application, forms::readDescription(forms::storedForm1Description()));
+    const forms::Description description = forms::readDescription(forms::storedForm1Description());
+    fonts.ready();
+    kalimo::Form1 form1(application, description);
     FirstPaint firstPaint;
     form1.window().widget()->installEventFilter(&firstPaint);
     form1.window().Show();

@@ -67,7 +67,7 @@ TEST_F(Layout, StyledLabelsAndPlaceholderCaptions) {
     for (const Style& s : {Style{"Label13", "Comic Sans MS"}, Style{"Label9", "MS Sans Serif"},
                            Style{"Label10", "MS Sans Serif"}}) {
         QWidget* label = f().window().findControl(s.name)->widget();
-        EXPECT_EQ(label->font().family(), s.family) << s.name;
+        EXPECT_TRUE(label->font().families().contains(s.family)) << s.name;
         EXPECT_EQ(label->font().pointSizeF(), 12.0) << s.name;
         EXPECT_TRUE(label->font().bold()) << s.name;
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << s.name;

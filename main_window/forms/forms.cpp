@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace forms {
 
@@ -43,8 +44,21 @@ QRect geometryOf(const Description& d) {
             twipsToPixels(p.height)};
 }
 
+// The descriptions name the fonts of another desktop; an installed look-alike is asked for
+// first, so that no search for a missing family delays the first paint.
+QStringList familiesFor(const QString& family) {
+    if (family == u"MS Sans Serif") {
+        return {"Liberation Sans", family};
+    }
+    if (family == u"Comic Sans MS") {
+        return {"Comic Neue", family};
+    }
+    return {family};
+}
+
 QFont fontOf(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.name));
+    QFont font;
+    font.setFamilies(familiesFor(QString::fromStdString(spec.name)));
     font.setPointSizeF(double(spec.size) / 10000.0);
     font.setWeight(QFont::Weight(std::clamp<int>(spec.weight, 1, 1000)));
     font.setItalic((spec.styleFlags & 2) != 0);
@@ -530,11 +544,21 @@ void Application::unregisterWindow(Window* window) {
     std::erase(windows_, window);
 }
 
+FontPreloader::FontPreloader() : thread_([] { FcInit(); }) {}
+
+FontPreloader::~FontPreloader() {
+    ready();
+}
+
+void FontPreloader::ready() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
 void initializeToolkit() {
-    // The descriptions name the fonts of another desktop; these installed faces stand in.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
-    QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Comic Sans", "DejaVu Sans"});
-    QFont standard("MS Sans Serif");
+    QFont standard;
+    standard.setFamilies(familiesFor("MS Sans Serif"));
     standard.setPointSizeF(8.25);
     QApplication::setFont(standard);
 }
