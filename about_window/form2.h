@@ -3,6 +3,7 @@
 
 #include "figures/number_rules.h"
 #include "main_window/forms/forms.h"
+#include "main_window/picture_grid/picture_grid.h"
 
 namespace kalimo {
 
@@ -15,13 +16,27 @@ class Form2 {
 
     forms::Window& window() { return window_; }
 
+    // Handlers.
+    void Form_Load();
+    void Timer1_Timer();
     void Command1_Click();
 
   private:
     forms::Window window_;
 
   public:
+    // Controls, by their names in the window description.
+    forms::Timer& Timer1;
+    forms::PictureBox& Logo;
     forms::PushButton& Command1;
+    forms::Frame& Frame2;
+    forms::Label& Label1;
+    forms::Frame& Frame1;
+    forms::Label& Label2;
+    forms::PictureGrid& Anime;
+
+    // The logo frame shown last: Empty until the first tick, then an Integer from 0 to 19.
+    Variant Ima;
 };
 
 } // namespace kalimo
