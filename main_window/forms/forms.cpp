@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -203,7 +204,7 @@ void ComboBox::OnClick(Handler handler) {
 PushButton::PushButton(Window& window, const Description& description, QWidget* parent)
     : Control(window, description,
               description.style && *description.style == 1
-                  ? static_cast<QWidget*>(new QToolButton(parent))
+                  ? static_cast<QWidget*>(new PictureButton(parent))
                   : static_cast<QWidget*>(new CaptionButton(parent))) {
     auto* button = static_cast<QAbstractButton*>(widget());
     applyCommon(button, description);
@@ -362,6 +363,9 @@ Window::Window(Application& application, const Description& description)
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     }
+    for (const auto& [tabIndex, widget] : order) {
+        tabOrder_.push_back(widget);
+    }
     application_.registerWindow(this);
 }
 
@@ -407,6 +411,13 @@ void Window::build(const Description& description, QWidget* parent) {
             throw std::logic_error("control " + child.name + " of a kind this toolkit lacks");
         }
         QWidget* holder = control->widget();
+        // A control that stores no font shows the window's, also inside a frame whose caption
+        // has a font of its own.
+        if (holder != nullptr && parent != widget_.get() && !child.font) {
+            QFont font = widget_->font();
+            font.setResolveMask(QFont::AllPropertiesResolved);
+            holder->setFont(font);
+        }
         controls_.push_back(std::move(control));
         if (!child.children.empty() && holder != nullptr) {
             build(child, holder);
@@ -443,6 +454,7 @@ void Window::Show() {
         return;
     }
     widget_->show();
+    focusFirstControl();
     widget_->raise();
     widget_->activateWindow();
 }
@@ -452,10 +464,13 @@ void Window::ShowModal() {
     if (application_.ended()) {
         return;
     }
+    // The window active before this one takes the keyboard back once this one is hidden.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     widget_->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     widget_->onHidden = [&loop] { loop.quit(); };
     widget_->show();
+    focusFirstControl();
     widget_->raise();
     widget_->activateWindow();
     if (!widget_->isHidden()) {
@@ -463,10 +478,28 @@ void Window::ShowModal() {
     }
     widget_->onHidden = nullptr;
     widget_->setWindowModality(Qt::NonModal);
+    if (previous != nullptr && previous != widget_.get() && previous->isVisible()) {
+        previous->activateWindow();
+    }
 }
 
 void Window::Hide() {
     widget_->hide();
+}
+
+// Unless a shown control of the window already has the focus, it goes to the first control in
+// tab order that can take it.
+void Window::focusFirstControl() {
+    if (const QWidget* focus = widget_->focusWidget();
+        focus != nullptr && focus->isVisible() && focus->isEnabled()) {
+        return;
+    }
+    for (QWidget* widget : tabOrder_) {
+        if (widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 QWidget* Window::widget() const {

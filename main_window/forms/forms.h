@@ -200,11 +200,13 @@ class Window {
     void build(const Description& description, QWidget* parent);
     void load();
     void closeRequested();
+    void focusFirstControl();
 
     Application& application_;
     std::string name_;
     std::unique_ptr<WindowWidget> widget_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<QWidget*> tabOrder_; // the controls that take the focus, by TabIndex
     Handler loadHandler_;
     bool loaded_ = false;
     OnClose onClose_ = OnClose::Hide;

@@ -135,6 +135,15 @@ void CaptionButton::paintEvent(QPaintEvent*) {
                          palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(event)) {
+        event->accept();
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
 // A picture box takes the focus like any other control that is not a label.
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);

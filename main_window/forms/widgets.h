@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace forms {
@@ -51,6 +52,16 @@ class CaptionButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A graphical push button: its picture above its caption. Return or Enter presses it while it
+// has the focus, as Space does.
+class PictureButton : public QToolButton {
+  public:
+    explicit PictureButton(QWidget* parent) : QToolButton(parent) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Shows one image from its top left corner, unscaled and clipped to the box.
