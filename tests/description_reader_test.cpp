@@ -131,7 +131,7 @@ TEST(StoredForm1, ControlsInOrderWithEveryStoredValue) {
         const bool styled = name == "Label9" || name == "Label10" || name == "Label13";
         EXPECT_EQ(c.foreColor, styled ? std::optional<std::uint32_t>(kBlue) : std::nullopt);
         if (styled) {
-            forms::FontSpec font;
+            forms::FontValue font;
             font.name = name == "Label13" ? "Comic Sans MS" : "MS Sans Serif";
             font.weight = 700;
             font.size = 120000;
@@ -272,7 +272,7 @@ TEST(DescriptionBytes, FontNameHasNoZeroByteAfterIt) {
     Description w = window("W");
     Description frame = control(ControlKind::Frame, "Frame1", 0);
     frame.caption = "Introduction";
-    forms::FontSpec font;
+    forms::FontValue font;
     font.name = "MS Sans Serif";
     font.weight = 700;
     font.size = 82500;

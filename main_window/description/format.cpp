@@ -12,7 +12,7 @@ using P = Property;
 using E = Encoding;
 
 // Grouped by type, each group ascending by opcode: the writer emits properties in this order.
-constexpr PropertySpec kTable[] = {
+constexpr PropertyEntry kTable[] = {
     {K::Window, 0x01, P::Caption, E::Text, "Caption"},
     {K::Window, 0x19, P::FourBytes, E::FourBytes, "FourBytes"},
     {K::Window, 0x23, P::Icon, E::Picture, "Icon"},
@@ -60,20 +60,20 @@ constexpr PropertySpec kTable[] = {
 
 } // namespace
 
-std::span<const PropertySpec> propertyTable() {
+std::span<const PropertyEntry> propertyTable() {
     return kTable;
 }
 
-std::span<const PropertySpec> propertiesOf(ControlKind kind) {
+std::span<const PropertyEntry> propertiesOf(ControlKind kind) {
     const auto* first = std::find_if(std::begin(kTable), std::end(kTable),
-                                     [kind](const PropertySpec& p) { return p.kind == kind; });
+                                     [kind](const PropertyEntry& p) { return p.kind == kind; });
     const auto* last = std::find_if(first, std::end(kTable),
-                                    [kind](const PropertySpec& p) { return p.kind != kind; });
+                                    [kind](const PropertyEntry& p) { return p.kind != kind; });
     return {first, last};
 }
 
-const PropertySpec* findProperty(ControlKind kind, std::uint8_t opcode) {
-    for (const PropertySpec& p : propertiesOf(kind)) {
+const PropertyEntry* findProperty(ControlKind kind, std::uint8_t opcode) {
+    for (const PropertyEntry& p : propertiesOf(kind)) {
         if (p.opcode == opcode) {
             return &p;
         }
@@ -81,8 +81,8 @@ const PropertySpec* findProperty(ControlKind kind, std::uint8_t opcode) {
     return nullptr;
 }
 
-const PropertySpec* findProperty(ControlKind kind, std::string_view name) {
-    for (const PropertySpec& p : propertiesOf(kind)) {
+const PropertyEntry* findProperty(ControlKind kind, std::string_view name) {
+    for (const PropertyEntry& p : propertiesOf(kind)) {
         if (p.name == name) {
             return &p;
         }

@@ -100,7 +100,7 @@ enum class Property : std::uint8_t {
     ExtraByte,
 };
 
-struct PropertySpec {
+struct PropertyEntry {
     ControlKind kind;
     std::uint8_t opcode;
     Property property;
@@ -109,12 +109,12 @@ struct PropertySpec {
 };
 
 // Every property of every type, by type and then by ascending opcode.
-std::span<const PropertySpec> propertyTable();
+std::span<const PropertyEntry> propertyTable();
 
 // The properties of one type, ascending by opcode (empty for a type outside the table).
-std::span<const PropertySpec> propertiesOf(ControlKind kind);
-const PropertySpec* findProperty(ControlKind kind, std::uint8_t opcode);
-const PropertySpec* findProperty(ControlKind kind, std::string_view name);
+std::span<const PropertyEntry> propertiesOf(ControlKind kind);
+const PropertyEntry* findProperty(ControlKind kind, std::uint8_t opcode);
+const PropertyEntry* findProperty(ControlKind kind, std::string_view name);
 
 bool isKnownKind(std::uint8_t typeCode);
 bool canHoldControls(ControlKind kind);      // the window and frames

@@ -195,8 +195,8 @@ class Reader {
                 }
                 break;
             }
-            const PropertySpec* spec = findProperty(record.kind, opcode);
-            if (spec == nullptr) {
+            const PropertyEntry* entry = findProperty(record.kind, opcode);
+            if (entry == nullptr) {
                 fail(at, "opcode " + hex(opcode) + " is no property of a " +
                              std::string(kindName(record.kind)));
             }
@@ -205,14 +205,14 @@ class Reader {
                              ": opcodes must ascend");
             }
             previous = opcode;
-            readValue(*spec, record);
+            readValue(*entry, record);
         }
         limit_ = bytes_.size();
         return record;
     }
 
-    void readValue(const PropertySpec& spec, Description& record) {
-        switch (spec.property) {
+    void readValue(const PropertyEntry& entry, Description& record) {
+        switch (entry.property) {
         case Property::Caption:
             record.caption = text("the Caption");
             return;
@@ -271,7 +271,7 @@ class Reader {
             return;
         }
         case Property::Font: {
-            FontSpec font;
+            FontValue font;
             font.version = u8();
             font.charset = u16();
             font.styleFlags = u8();

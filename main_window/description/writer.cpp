@@ -10,9 +10,9 @@ namespace forms {
 namespace {
 
 std::string_view propertyName(Property property) {
-    for (const PropertySpec& spec : propertyTable()) {
-        if (spec.property == property) {
-            return spec.name;
+    for (const PropertyEntry& entry : propertyTable()) {
+        if (entry.property == property) {
+            return entry.name;
         }
     }
     return "such property";
@@ -128,7 +128,7 @@ class Writer {
         bytes(image);
     }
 
-    void font(const Description& node, const FontSpec& f) {
+    void font(const Description& node, const FontValue& f) {
         const std::string name = encoded(node, f.name);
         if (name.size() > 255) {
             fail(node, "a font name longer than 255 bytes");
@@ -193,8 +193,8 @@ class Writer {
     // Fields that the node's kind has no property for must be empty.
     void checkFields(const Description& node) const {
         const auto has = [&](Property p) {
-            for (const PropertySpec& spec : propertiesOf(node.kind)) {
-                if (spec.property == p) {
+            for (const PropertyEntry& entry : propertiesOf(node.kind)) {
+                if (entry.property == p) {
                     return true;
                 }
             }
@@ -260,12 +260,12 @@ class Writer {
             bytes(node.stream);
         }
 
-        for (const PropertySpec& spec : propertiesOf(node.kind)) {
-            if (!stores(node, spec.property)) {
+        for (const PropertyEntry& entry : propertiesOf(node.kind)) {
+            if (!stores(node, entry.property)) {
                 continue;
             }
-            out_.push_back(spec.opcode);
-            value(node, spec.property);
+            out_.push_back(entry.opcode);
+            value(node, entry.property);
         }
         out_.push_back(kRecordEnd);
         const std::size_t length = out_.size() - start;

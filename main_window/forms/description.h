@@ -48,14 +48,14 @@ struct ClientArea {
     bool operator==(const ClientArea&) const = default;
 };
 
-struct FontSpec {
+struct FontValue {
     std::uint8_t version = 1;
     std::uint16_t charset = 0;
     std::uint8_t styleFlags = 0; // 2 italic, 4 underline, 8 strikeout
     std::uint16_t weight = 400;  // 700 is bold
     std::uint32_t size = 0;      // ten-thousandths of a point
     std::string name;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontValue&) const = default;
 };
 
 using FourBytes = std::array<std::uint8_t, 4>;
@@ -77,7 +77,7 @@ struct Description {
     std::optional<std::uint8_t> visible;    // stored only as 0: hidden
     std::optional<std::uint8_t> alignment;  // label: 1 right-aligned
     std::optional<std::uint32_t> foreColor; // 0x00BBGGRR
-    std::optional<FontSpec> font;
+    std::optional<FontValue> font;
     std::optional<Bytes> icon;             // window: the image of an icon file
     std::optional<Bytes> picture;          // push button: the image of an icon file
     std::optional<std::uint8_t> style;     // push button: 1 graphical

@@ -57,14 +57,14 @@ QStringList familiesFor(const QString& family) {
     return {family};
 }
 
-QFont fontOf(const FontSpec& spec) {
+QFont fontOf(const FontValue& value) {
     QFont font;
-    font.setFamilies(familiesFor(QString::fromStdString(spec.name)));
-    font.setPointSizeF(double(spec.size) / 10000.0);
-    font.setWeight(QFont::Weight(std::clamp<int>(spec.weight, 1, 1000)));
-    font.setItalic((spec.styleFlags & 2) != 0);
-    font.setUnderline((spec.styleFlags & 4) != 0);
-    font.setStrikeOut((spec.styleFlags & 8) != 0);
+    font.setFamilies(familiesFor(QString::fromStdString(value.name)));
+    font.setPointSizeF(double(value.size) / 10000.0);
+    font.setWeight(QFont::Weight(std::clamp<int>(value.weight, 1, 1000)));
+    font.setItalic((value.styleFlags & 2) != 0);
+    font.setUnderline((value.styleFlags & 4) != 0);
+    font.setStrikeOut((value.styleFlags & 8) != 0);
     return font;
 }
 

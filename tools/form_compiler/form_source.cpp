@@ -382,11 +382,11 @@ class Compiler {
         return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
     }
 
-    forms::FontSpec font(const std::vector<Token>& v, int line) const {
+    forms::FontValue font(const std::vector<Token>& v, int line) const {
         if (v.size() < 2 || !v[0].quoted) {
             fail(line, "a font is written \"Name\" Points [Bold] [Italic] ...");
         }
-        forms::FontSpec f;
+        forms::FontValue f;
         f.name = v[0].text;
         f.size = points(v[1], line);
         for (std::size_t k = 2; k < v.size(); ++k) {
@@ -458,13 +458,13 @@ class Compiler {
             }
             return;
         }
-        const forms::PropertySpec* spec = forms::findProperty(kind, name);
-        if (spec == nullptr || spec->property == forms::Property::FourBytes) {
+        const forms::PropertyEntry* entry = forms::findProperty(kind, name);
+        if (entry == nullptr || entry->property == forms::Property::FourBytes) {
             fail(line,
                  "a " + std::string(forms::kindName(kind)) + " has no property " + name + " here");
         }
         using forms::Property;
-        switch (spec->property) {
+        switch (entry->property) {
         case Property::Caption:
             node.caption = joined(v, line);
             return;
