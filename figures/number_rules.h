@@ -16,19 +16,19 @@ namespace kalimo {
 // a text that is no number, a number beyond the double range, the square root of a negative
 // number.
 class NumberError : public std::runtime_error {
-public:
+  public:
     enum class Cause { NotANumber, OutOfRange, NegativeRoot };
     NumberError(Cause cause, const std::string& message)
         : std::runtime_error(message), cause_(cause) {}
     Cause cause() const { return cause_; }
 
-private:
+  private:
     Cause cause_;
 };
 
 // A value of one of four kinds. Empty until first assigned; an assignment copies the kind.
 class Variant {
-public:
+  public:
     enum class Kind { Empty, Integer, Double, String };
 
     Variant() = default;
@@ -43,7 +43,7 @@ public:
     double doubleValue() const { return double_; }
     const std::string& stringValue() const { return string_; }
 
-private:
+  private:
     Kind kind_ = Kind::Empty;
     std::int16_t integer_ = 0;
     double double_ = 0.0;
