@@ -7,14 +7,12 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    forms::FontPreloader fonts;
     QApplication qt(argc, argv);
     forms::initializeToolkit();
     forms::Application application("Kalimo");
     try {
         const forms::Description description =
             forms::readDescription(forms::storedForm1Description());
-        fonts.ready();
         kalimo::Form1 form1(application, description);
         form1.window().Show();
         if (application.ended()) {

@@ -58,19 +58,26 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     const QString dir = QCoreApplication::applicationDirPath();
 
-    std::vector<double> calculator, empty;
+    std::vector<double> calculator, empty, label;
     startToFirstPaint(dir + "/calculator_first_paint"); // warm the file cache
     startToFirstPaint(dir + "/empty_window_first_paint");
+    startToFirstPaint(dir + "/label_window_first_paint");
     for (int i = 0; i < kRuns; ++i) {
         calculator.push_back(startToFirstPaint(dir + "/calculator_first_paint"));
         empty.push_back(startToFirstPaint(dir + "/empty_window_first_paint"));
+        label.push_back(startToFirstPaint(dir + "/label_window_first_paint"));
     }
     const Figures c = summarize(calculator);
     const Figures e = summarize(empty);
+    const Figures l = summarize(label);
     std::printf("Start to first paint, offscreen, %d alternating runs each:\n", kRuns);
     print("  calculator", c, "ms");
     print("  empty Qt 6 window", e, "ms");
-    std::printf("  ratio of the medians: %.2f (target: at most 1.5)\n\n", c.median / e.median);
+    print("  Qt 6 window with one label", l, "ms");
+    std::printf("  ratio of the medians, calculator / empty window: %.2f (target: at most 1.5)\n",
+                c.median / e.median);
+    std::printf("  ratio of the medians, calculator / window with one label: %.2f\n\n",
+                c.median / l.median);
 
     // One "&Calcul" on the circle, in process.
     forms::initializeToolkit();

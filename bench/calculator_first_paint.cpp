@@ -7,12 +7,10 @@
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
-    forms::FontPreloader fonts;
     QApplication qt(argc, argv);
     forms::initializeToolkit();
     forms::Application application("Kalimo");
     const forms::Description description = forms::readDescription(forms::storedForm1Description());
-    fonts.ready();
     kalimo::Form1 form1(application, description);
     FirstPaint firstPaint;
     form1.window().widget()->installEventFilter(&firstPaint);

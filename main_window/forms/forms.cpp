@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <fontconfig/fontconfig.h>
 
 namespace forms {
 
@@ -575,18 +574,6 @@ void Application::registerWindow(Window* window) {
 
 void Application::unregisterWindow(Window* window) {
     std::erase(windows_, window);
-}
-
-FontPreloader::FontPreloader() : thread_([] { FcInit(); }) {}
-
-FontPreloader::~FontPreloader() {
-    ready();
-}
-
-void FontPreloader::ready() {
-    if (thread_.joinable()) {
-        thread_.join();
-    }
 }
 
 void initializeToolkit() {

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 class QWidget;
@@ -250,21 +249,6 @@ class Application {
     Handler quit_;
     bool ended_ = false;
     std::vector<Window*> windows_;
-};
-
-// Reads the desktop's font configuration on a thread of its own, the longest step before a
-// window's first paint, while the toolkit starts. ready() waits for it; it must be called before
-// the first window is built, since the toolkit reads the same configuration then.
-class FontPreloader {
-  public:
-    FontPreloader();
-    ~FontPreloader();
-    FontPreloader(const FontPreloader&) = delete;
-    FontPreloader& operator=(const FontPreloader&) = delete;
-    void ready();
-
-  private:
-    std::thread thread_;
 };
 
 // Toolkit set-up that must run once, after the QApplication exists: font look-alikes and the
