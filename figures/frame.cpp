@@ -38,4 +38,13 @@ void PoserImage(forms::PictureBox& boite, const forms::PictureGrid& grille, std:
     boite.SetPicture(grille.Cell(Variant::integer(cellule)));
 }
 
+void PreparerFigure(Form1& f, std::initializer_list<Ligne> lignes,
+                    const forms::PictureGrid& schemas, const forms::PictureGrid& formules,
+                    std::int16_t cellule) {
+    PoserLignes(f, lignes);
+    PoserImage(f.Schema, schemas, cellule);
+    PoserImage(f.Formule, formules, cellule);
+    f.PreparerResultats();
+}
+
 } // namespace kalimo

@@ -22,6 +22,12 @@ void PoserLignes(Form1& f, std::initializer_list<Ligne> lignes);
 // Puts cell `cellule` of the grid into the picture box.
 void PoserImage(forms::PictureBox& boite, const forms::PictureGrid& grille, std::int16_t cellule);
 
+// The prepare step of a figure: its rows (PoserLignes), then cell `cellule` of the diagram grid
+// into Schema and of the formula grid into Formule, then PreparerResultats.
+void PreparerFigure(Form1& f, std::initializer_list<Ligne> lignes,
+                    const forms::PictureGrid& schemas, const forms::PictureGrid& formules,
+                    std::int16_t cellule);
+
 // The input boxes of rows 1 to 5, top first.
 forms::TextBox& Saisie(Form1& f, int ligne);
 

@@ -6,10 +6,7 @@ namespace kalimo {
 
 void SurfaceCercle(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}});
-        PoserImage(f.Schema, f.PicSur, 0);
-        PoserImage(f.Formule, f.PicForSur, 0);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}}, f.PicSur, f.PicForSur, 0);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -21,10 +18,8 @@ void SurfaceCercle(Form1& f) {
 
 void SurfaceCouronne(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Grand Rayon (R) :", "cm"}, {"Petit Rayon (r) :", "cm"}});
-        PoserImage(f.Schema, f.PicSur, 1);
-        PoserImage(f.Formule, f.PicForSur, 1);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Grand Rayon (R) :", "cm"}, {"Petit Rayon (r) :", "cm"}}, f.PicSur,
+                       f.PicForSur, 1);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -41,10 +36,8 @@ void SurfaceCouronne(Form1& f) {
 // Read by the user's number format: a and b are number texts, read again by each step.
 void SurfaceEllipse(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Grand rayon (a)", "cm"}, {"Petit rayon (b)", "cm"}});
-        PoserImage(f.Schema, f.PicSur, 2);
-        PoserImage(f.Formule, f.PicForSur, 2);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Grand rayon (a)", "cm"}, {"Petit rayon (b)", "cm"}}, f.PicSur,
+                       f.PicForSur, 2);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -58,10 +51,8 @@ void SurfaceEllipse(Form1& f) {
 
 void SurfaceParallelogramme(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Base (B) :", "cm"}, {"Hauteur (h) :", "cm"}});
-        PoserImage(f.Schema, f.PicSur, 3);
-        PoserImage(f.Formule, f.PicForSur, 3);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Base (B) :", "cm"}, {"Hauteur (h) :", "cm"}}, f.PicSur, f.PicForSur,
+                       3);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -75,12 +66,11 @@ void SurfaceParallelogramme(Form1& f) {
 // Read by the user's number format, the number of sides included.
 void SurfacePolygone(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Petit rayon (a) :", "cm"},
+        PreparerFigure(f,
+                       {{"Petit rayon (a) :", "cm"},
                         {"Nombre de cotés (n) :", "cotés"},
-                        {"Largeur du coté (c) :", "cm"}});
-        PoserImage(f.Schema, f.PicSur, 4);
-        PoserImage(f.Formule, f.PicForSur, 4);
-        f.PreparerResultats();
+                        {"Largeur du coté (c) :", "cm"}},
+                       f.PicSur, f.PicForSur, 4);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -98,10 +88,8 @@ void SurfacePolygone(Form1& f) {
 // The angle in degrees; read by the user's number format.
 void SurfaceSecteurDegres(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "degrés"}});
-        PoserImage(f.Schema, f.PicSur, 5);
-        PoserImage(f.Formule, f.PicForSur, 5);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "degrés"}}, f.PicSur, f.PicForSur,
+                       5);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -120,10 +108,8 @@ void SurfaceSecteurDegres(Form1& f) {
 // shows. Read by the user's number format.
 void SurfaceSecteurRadians(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "radians"}});
-        PoserImage(f.Schema, f.PicSur, 6);
-        PoserImage(f.Formule, f.PicForSur, 6);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "radians"}}, f.PicSur,
+                       f.PicForSur, 6);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -141,11 +127,9 @@ void SurfaceSecteurRadians(Form1& f) {
 
 void SurfaceTrapeze(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(
-            f, {{"Grande Base (B) :", "cm"}, {"Petite Base (b) :", "cm"}, {"Hauteur (h) :", "cm"}});
-        PoserImage(f.Schema, f.PicSur, 7);
-        PoserImage(f.Formule, f.PicForSur, 7);
-        f.PreparerResultats();
+        PreparerFigure(
+            f, {{"Grande Base (B) :", "cm"}, {"Petite Base (b) :", "cm"}, {"Hauteur (h) :", "cm"}},
+            f.PicSur, f.PicForSur, 7);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();

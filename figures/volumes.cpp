@@ -18,10 +18,8 @@ Variant FacteurQuatreTiers() {
 
 void VolumeCone(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Hauteur (h) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 0);
-        PoserImage(f.Formule, f.PicForVol, 0);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}, {"Hauteur (h) :", "cm"}}, f.PicVol, f.PicForVol,
+                       0);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -46,10 +44,8 @@ void VolumeCone(Form1& f) {
 
 void VolumeCylindre(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Hauteur (h) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 1);
-        PoserImage(f.Formule, f.PicForVol, 1);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}, {"Hauteur (h) :", "cm"}}, f.PicVol, f.PicForVol,
+                       1);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -69,10 +65,8 @@ void VolumeCylindre(Form1& f) {
 // A volume only: the surface field stays empty.
 void VolumeEllipsoide(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (a) :", "cm"}, {"Rayon (b) :", "cm"}, {"Rayon (c) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 2);
-        PoserImage(f.Formule, f.PicForVol, 2);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (a) :", "cm"}, {"Rayon (b) :", "cm"}, {"Rayon (c) :", "cm"}},
+                       f.PicVol, f.PicForVol, 2);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -90,10 +84,8 @@ void VolumeEllipsoide(Form1& f) {
 // The lune of a degrees on a sphere: a surface only, the volume field hidden.
 void VolumeFuseau(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "degrés"}});
-        PoserImage(f.Schema, f.PicVol, 3);
-        PoserImage(f.Formule, f.PicForVol, 3);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}, {"Angle (a) :", "degrés"}}, f.PicVol, f.PicForVol,
+                       3);
         f.Label10.SetVisible(false);
         f.ResultVol.SetVisible(false);
     }
@@ -111,11 +103,9 @@ void VolumeFuseau(Form1& f) {
 
 void VolumeParallelepipede(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f,
-                    {{"Longueur (l) :", "cm"}, {"Largeur (L) :", "cm"}, {"Hauteur (h) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 4);
-        PoserImage(f.Formule, f.PicForVol, 4);
-        f.PreparerResultats();
+        PreparerFigure(f,
+                       {{"Longueur (l) :", "cm"}, {"Largeur (L) :", "cm"}, {"Hauteur (h) :", "cm"}},
+                       f.PicVol, f.PicForVol, 4);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -138,13 +128,12 @@ void VolumeParallelepipede(Form1& f) {
 // Side c, height h, n lateral faces of height a; n enters the surface only.
 void VolumePyramide(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Coté (c) :", "cm"},
+        PreparerFigure(f,
+                       {{"Coté (c) :", "cm"},
                         {"Hauteur (h) :", "cm"},
                         {"Nombre de cotés (n) :", "cotés"},
-                        {"Hauteur (a) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 5);
-        PoserImage(f.Formule, f.PicForVol, 5);
-        f.PreparerResultats();
+                        {"Hauteur (a) :", "cm"}},
+                       f.PicVol, f.PicForVol, 5);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -167,10 +156,7 @@ void VolumePyramide(Form1& f) {
 
 void VolumeSphere(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 6);
-        PoserImage(f.Formule, f.PicForVol, 6);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}}, f.PicVol, f.PicForVol, 6);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -189,10 +175,8 @@ void VolumeSphere(Form1& f) {
 // R from the axis to the centre of the tube, r the radius of the tube.
 void VolumeTore(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Grand rayon (R) :", "cm"}, {"Petit rayon (r) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 7);
-        PoserImage(f.Formule, f.PicForVol, 7);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Grand rayon (R) :", "cm"}, {"Petit rayon (r) :", "cm"}}, f.PicVol,
+                       f.PicForVol, 7);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -213,14 +197,13 @@ void VolumeTore(Form1& f) {
 // be zero or positive; n and a enter the surface only.
 void VolumeTroncPyramide(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Grande base (C) :", "cm"},
+        PreparerFigure(f,
+                       {{"Grande base (C) :", "cm"},
                         {"Petite base (c) :", "cm"},
                         {"Hauteur (h) :", "cm"},
                         {"Nombre de cotés (n) :", "cotés"},
-                        {"Hauteur (a) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 8);
-        PoserImage(f.Formule, f.PicForVol, 8);
-        f.PreparerResultats();
+                        {"Hauteur (a) :", "cm"}},
+                       f.PicVol, f.PicForVol, 8);
     }
     if (f.Calc == kCalculer) {
         f.CompleterSaisies();
@@ -251,10 +234,8 @@ void VolumeTroncPyramide(Form1& f) {
 // The zone of height h on a sphere: a surface only, the volume field hidden.
 void VolumeZoneSpherique(Form1& f) {
     if (f.Calc == kPreparer) {
-        PoserLignes(f, {{"Rayon (R) :", "cm"}, {"Hauteur (h) :", "cm"}});
-        PoserImage(f.Schema, f.PicVol, 9);
-        PoserImage(f.Formule, f.PicForVol, 9);
-        f.PreparerResultats();
+        PreparerFigure(f, {{"Rayon (R) :", "cm"}, {"Hauteur (h) :", "cm"}}, f.PicVol, f.PicForVol,
+                       9);
         f.Label10.SetVisible(false);
         f.ResultVol.SetVisible(false);
     }

@@ -452,10 +452,7 @@ void Window::Show() {
     if (application_.ended()) {
         return;
     }
-    widget_->show();
-    focusFirstControl();
-    widget_->raise();
-    widget_->activateWindow();
+    present();
 }
 
 void Window::ShowModal() {
@@ -468,10 +465,7 @@ void Window::ShowModal() {
     widget_->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     widget_->onHidden = [&loop] { loop.quit(); };
-    widget_->show();
-    focusFirstControl();
-    widget_->raise();
-    widget_->activateWindow();
+    present();
     if (!widget_->isHidden()) {
         loop.exec(QEventLoop::DialogExec);
     }
@@ -486,9 +480,12 @@ void Window::Hide() {
     widget_->hide();
 }
 
-// Unless a shown control of the window already has the focus, it goes to the first control in
-// tab order that can take it.
-void Window::focusFirstControl() {
+// Shows the window in front. Unless a shown control of the window already has the focus, it
+// goes to the first control in tab order that can take it.
+void Window::present() {
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
     if (const QWidget* focus = widget_->focusWidget();
         focus != nullptr && focus->isVisible() && focus->isEnabled()) {
         return;

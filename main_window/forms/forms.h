@@ -199,7 +199,7 @@ class Window {
     void build(const Description& description, QWidget* parent);
     void load();
     void closeRequested();
-    void focusFirstControl();
+    void present();
 
     Application& application_;
     std::string name_;

@@ -9,7 +9,7 @@
 // Cells are (WIDTH / COLS) x (HEIGHT / ROWS) pixels; pixels left over at the right or at the
 // bottom stay white.
 
-#include "tools/grid_render/bmp_file.h"
+#include "tools/bitmap_file/bmp_file.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1").arg(output));
-    file.write(kalimo::grid_render::encodeBmp24(image));
+    file.write(kalimo::tools::encodeBmp24(image));
     if (!file.commit())
         return fail(QStringLiteral("cannot write %1").arg(output));
     return EXIT_SUCCESS;

@@ -103,16 +103,6 @@ void drawFrame(QPainter& p, int k, const QString& fontFamily) {
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
-void put16(QByteArray& out, unsigned v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void put32(QByteArray& out, unsigned v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
 } // namespace
 
 QImage drawFrames(const QString& fontFamily) {
@@ -130,42 +120,6 @@ QImage drawFrames(const QString& fontFamily) {
     }
     p.end();
     return image;
-}
-
-QByteArray encodeBmp24(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const unsigned width = static_cast<unsigned>(image.width());
-    const unsigned height = static_cast<unsigned>(image.height());
-    const unsigned rowBytes = (width * 3 + 3) / 4 * 4;
-    const unsigned pixelBytes = rowBytes * height;
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(54 + pixelBytes));
-    out.append("BM", 2);
-    put32(out, 54 + pixelBytes);
-    put16(out, 0);
-    put16(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, width);
-    put32(out, height);
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0); // no compression
-    put32(out, pixelBytes);
-    put32(out, 0); // horizontal resolution
-    put32(out, 0); // vertical resolution
-    put32(out, 0); // colours used
-    put32(out, 0); // important colours
-    for (int y = image.height() - 1; y >= 0; --y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (unsigned x = 0; x < width; ++x) {
-            out.append(static_cast<char>(qBlue(line[x])));
-            out.append(static_cast<char>(qGreen(line[x])));
-            out.append(static_cast<char>(qRed(line[x])));
-        }
-        out.append(QByteArray(static_cast<qsizetype>(rowBytes - width * 3), '\0'));
-    }
-    return out;
 }
 
 } // namespace kalimo::logo

@@ -5,6 +5,7 @@
 // The font file (a bold sans serif, e.g. DejaVu Sans Bold) is loaded explicitly so that the
 // output does not depend on the fonts installed. Run with QT_QPA_PLATFORM=offscreen.
 
+#include "tools/bitmap_file/bmp_file.h"
 #include "tools/logo_frames/logo.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "logo_frames: cannot load font %s\n", argv[1]);
         return 1;
     }
-    const QByteArray bytes = kalimo::logo::encodeBmp24(kalimo::logo::drawFrames(families.first()));
+    const QByteArray bytes = kalimo::tools::encodeBmp24(kalimo::logo::drawFrames(families.first()));
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         std::fprintf(stderr, "logo_frames: cannot write %s\n", argv[2]);

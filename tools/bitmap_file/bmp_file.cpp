@@ -1,8 +1,8 @@
-#include "tools/grid_render/bmp_file.h"
+#include "tools/bitmap_file/bmp_file.h"
 
 #include <cstdint>
 
-namespace kalimo::grid_render {
+namespace kalimo::tools {
 
 namespace {
 
@@ -59,4 +59,4 @@ QByteArray encodeBmp24(const QImage& source) {
     return out;
 }
 
-} // namespace kalimo::grid_render
+} // namespace kalimo::tools
