@@ -1,7 +1,7 @@
 // Kalimo: the calculator starts into its main window, built from its stored description.
-#include "main_window/description/reader.h"
-#include "main_window/description/stored.h"
+#include "forms/description/reader.h"
 #include "main_window/form1.h"
+#include "main_window/stored_description.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     forms::Application application("Kalimo");
     try {
         const forms::Description description =
-            forms::readDescription(forms::storedForm1Description());
+            forms::readDescription(kalimo::storedForm1Description());
         kalimo::Form1 form1(application, description);
         form1.window().Show();
         if (application.ended()) {

@@ -1,7 +1,7 @@
 #include "about_window/form2.h"
 
-#include "main_window/description/reader.h"
-#include "main_window/description/stored.h"
+#include "about_window/stored_description.h"
+#include "forms/description/reader.h"
 
 namespace kalimo {
 
@@ -13,7 +13,7 @@ constexpr std::int16_t kLogoFrames = 20;    // cells of Anime, shown 0 to 19
 } // namespace
 
 Form2::Form2(forms::Application& application)
-    : window_(application, forms::readDescription(forms::storedForm2Description())),
+    : window_(application, forms::readDescription(kalimo::storedForm2Description())),
       Timer1(window_.control<forms::Timer>("Timer1")),
       Logo(window_.control<forms::PictureBox>("Logo")),
       Command1(window_.control<forms::PushButton>("Command1")),
@@ -41,9 +41,7 @@ void Form2::Timer1_Timer() {
     if (Ima == Variant::integer(kLogoFrames)) {
         Ima = Variant::integer(0);
     }
-    forms::PictureBox& logo = Logo;
-    const Variant index = Variant::integer(toInteger(Ima));
-    logo.SetPicture(Anime.Cell(index));
+    Logo.SetPicture(Anime.Cell(toInteger(Ima)));
 }
 
 // Hides the window, which ends the modal show of "&A Propos". The window stays loaded.

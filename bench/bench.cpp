@@ -1,8 +1,8 @@
 // Kalimo's benchmark: start-up to first paint beside an empty Qt window, and one "&Calcul".
 // Run: build/bench/kalimo_bench   (prints its figures; no pass or fail)
-#include "main_window/description/reader.h"
-#include "main_window/description/stored.h"
+#include "forms/description/reader.h"
 #include "main_window/form1.h"
+#include "main_window/stored_description.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     // One "&Calcul" on the circle, in process.
     forms::initializeToolkit();
     forms::Application application("Kalimo");
-    kalimo::Form1 form1(application, forms::readDescription(forms::storedForm1Description()));
+    kalimo::Form1 form1(application, forms::readDescription(kalimo::storedForm1Description()));
     form1.window().Show();
     form1.Surface_Click();
     form1.Text1.SetText("2");

@@ -1,8 +1,8 @@
 // The calculator as it starts, stopped at its main window's first paint.
 #include "bench/first_paint.h"
-#include "main_window/description/reader.h"
-#include "main_window/description/stored.h"
+#include "forms/description/reader.h"
 #include "main_window/form1.h"
+#include "main_window/stored_description.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     forms::initializeToolkit();
     forms::Application application("Kalimo");
-    const forms::Description description = forms::readDescription(forms::storedForm1Description());
+    const forms::Description description = forms::readDescription(kalimo::storedForm1Description());
     kalimo::Form1 form1(application, description);
     FirstPaint firstPaint;
     form1.window().widget()->installEventFilter(&firstPaint);

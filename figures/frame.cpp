@@ -35,7 +35,7 @@ void PoserLignes(Form1& f, std::initializer_list<Ligne> lignes) {
 }
 
 void PoserImage(forms::PictureBox& boite, const forms::PictureGrid& grille, std::int16_t cellule) {
-    boite.SetPicture(grille.Cell(Variant::integer(cellule)));
+    boite.SetPicture(grille.Cell(cellule));
 }
 
 void PreparerFigure(Form1& f, std::initializer_list<Ligne> lignes,

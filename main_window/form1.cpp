@@ -132,12 +132,11 @@ void Form1::Calcul_Click() {
             ResultVol.SetText("");
         }
         if (surfaceEcrite_ && !volumeEcrit_) {
-            throw NumberError(error.cause(),
-                              "La surface est calculée, mais le volume ne peut pas être calculé "
-                              "pour ces dimensions.\n\n" +
-                                  std::string(error.what()));
+            throw forms::UserError("La surface est calculée, mais le volume ne peut pas être "
+                                   "calculé pour ces dimensions.\n\n" +
+                                   std::string(error.what()));
         }
-        throw;
+        throw forms::UserError(error.what());
     }
 }
 

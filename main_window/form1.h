@@ -3,8 +3,7 @@
 #pragma once
 
 #include "figures/number_rules.h"
-#include "main_window/forms/forms.h"
-#include "main_window/picture_grid/picture_grid.h"
+#include "forms/forms.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 // The about window driven through "&A Propos": its texts and layout, the turning logo (driven
 // by Timer1.tick(), never by the clock), OK, a second showing and its stored description.
-#include "main_window/description/stored.h"
-#include "main_window/forms/widgets.h"
+#include "about_window/stored_description.h"
+#include "forms/widgets.h"
 #include "tests/support/calculator.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ class AboutWindow : public CalculatorTest {
 };
 
 bool showsCell(Form2& about, int k) {
-    const QImage cell = about.Anime.Cell(Variant::integer(std::int16_t(k))).image();
+    const QImage cell = about.Anime.Cell(k).image();
     return !cell.isNull() && about.Logo.GetPicture().image() == cell;
 }
 
@@ -96,8 +96,7 @@ TEST_F(AboutWindow, FirstShowingLoadsOnceStartsTheLogoAndFocusesOk) {
 TEST_F(AboutWindow, EachTickShowsTheNextOfTwentyCells) {
     Form2& about = loadedWithoutClock();
     // Neighbouring frames differ, so a frame shown out of turn is seen.
-    ASSERT_NE(about.Anime.Cell(Variant::integer(0)).image(),
-              about.Anime.Cell(Variant::integer(1)).image());
+    ASSERT_NE(about.Anime.Cell(0).image(), about.Anime.Cell(1).image());
     for (int tick = 1; tick <= 41; ++tick) {
         about.Timer1.tick();
         const int expected = tick % 20; // 1, ..., 19, 0 on the 20th tick, 1 on the 21st
@@ -170,12 +169,12 @@ TEST_F(AboutWindow, LayoutInPixelsAndBoldFrameCaptionsOnly) {
     EXPECT_EQ(about.Anime.Rows(), 5);
     EXPECT_EQ(about.Anime.Cols(), 4);
     for (std::int16_t k = 0; k < 20; ++k) {
-        EXPECT_EQ(about.Anime.Cell(Variant::integer(k)).image().size(), QSize(122, 122)) << k;
+        EXPECT_EQ(about.Anime.Cell(k).image().size(), QSize(122, 122)) << k;
     }
 }
 
 TEST_F(AboutWindow, StoredDescriptionHasItsExactSize) {
-    const forms::Bytes bytes = forms::storedForm2Description();
+    const forms::Bytes bytes = kalimo::storedForm2Description();
     ASSERT_EQ(bytes.size(), 896599u);
     EXPECT_EQ(bytes[0], 0xFF);
     EXPECT_EQ(bytes[1], 0xCC);

@@ -1,7 +1,7 @@
 // The picture-grid stream: written around a bitmap file, read back in place, and refused
 // field by field when broken.
 #include "description_test_data.h"
-#include "main_window/description/grid_stream.h"
+#include "forms/description/grid_stream.h"
 
 #include <functional>
 #include <gtest/gtest.h>

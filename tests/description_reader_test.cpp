@@ -1,11 +1,12 @@
 // The stored descriptions of both windows read back as their sources give them, and the reader
 // and writer on descriptions made here: long texts and records, fonts, nesting, shared
 // opcodes, and broken descriptions.
+#include "about_window/stored_description.h"
 #include "description_test_data.h"
-#include "main_window/description/grid_stream.h"
-#include "main_window/description/reader.h"
-#include "main_window/description/stored.h"
-#include "main_window/description/writer.h"
+#include "forms/description/grid_stream.h"
+#include "forms/description/reader.h"
+#include "forms/description/writer.h"
+#include "main_window/stored_description.h"
 
 #include <algorithm>
 #include <functional>
@@ -80,7 +81,8 @@ const Row kForm1[] = {
 };
 
 TEST(StoredForm1, WindowAsDesigned) {
-    const forms::DescriptionFile file = forms::readDescriptionFile(forms::storedForm1Description());
+    const forms::DescriptionFile file =
+        forms::readDescriptionFile(kalimo::storedForm1Description());
     EXPECT_EQ(file.header.formatNumber, 49);
     EXPECT_EQ(file.header.classId.toString(), "{9DC5635D-1CFC-4600-B718-9A09CEAB3D41}");
     EXPECT_EQ(file.header.interfaceId.toString(), "{37C695CF-F65C-435D-9A5B-12B674A52429}");
@@ -99,7 +101,7 @@ TEST(StoredForm1, WindowAsDesigned) {
 }
 
 TEST(StoredForm1, ControlsInOrderWithEveryStoredValue) {
-    const Description w = forms::readDescription(forms::storedForm1Description());
+    const Description w = forms::readDescription(kalimo::storedForm1Description());
     ASSERT_EQ(w.children.size(), std::size(kForm1));
     for (std::size_t i = 0; i < std::size(kForm1); ++i) {
         const Row& row = kForm1[i];
@@ -143,7 +145,7 @@ TEST(StoredForm1, ControlsInOrderWithEveryStoredValue) {
 }
 
 TEST(StoredForm1, PictureGridsHoldTheirBitmapsAndCells) {
-    const Description w = forms::readDescription(forms::storedForm1Description());
+    const Description w = forms::readDescription(kalimo::storedForm1Description());
     struct Grid {
         const char* name;
         int rows, cols, width, height;
@@ -167,7 +169,7 @@ TEST(StoredForm1, SizesWithTheRealIconAndGrids) {
 #ifndef KALIMO_REAL_RESOURCES
     GTEST_SKIP() << "the icon and grid bitmaps are not built by this configuration";
 #else
-    const forms::Bytes bytes = forms::storedForm1Description();
+    const forms::Bytes bytes = kalimo::storedForm1Description();
     const std::vector<std::uint8_t> b(bytes.begin(), bytes.end());
     EXPECT_EQ(b.size(), 2664556u);
     EXPECT_EQ(u32At(b, 89), 2664467u);
@@ -188,7 +190,8 @@ TEST(StoredForm1, SizesWithTheRealIconAndGrids) {
 // ---- Form2 ----
 
 TEST(StoredForm2, WindowWithItsOkButton) {
-    const forms::DescriptionFile file = forms::readDescriptionFile(forms::storedForm2Description());
+    const forms::DescriptionFile file =
+        forms::readDescriptionFile(kalimo::storedForm2Description());
     EXPECT_NE(file.header.classId, file.header.interfaceId);
     const Description& w = file.window;
     EXPECT_EQ(w.name, "Form2");
@@ -201,7 +204,8 @@ TEST(StoredForm2, WindowWithItsOkButton) {
     EXPECT_EQ(ok.position, (forms::Position{720, 2400, 975, 855}));
     EXPECT_EQ(ok.tabIndex, 4);
     // Each window has a class and an interface of its own.
-    const forms::DescriptionFile main = forms::readDescriptionFile(forms::storedForm1Description());
+    const forms::DescriptionFile main =
+        forms::readDescriptionFile(kalimo::storedForm1Description());
     EXPECT_NE(main.header.classId, file.header.classId);
     EXPECT_NE(main.header.interfaceId, file.header.interfaceId);
 }

@@ -1,9 +1,9 @@
 // The readable description source: blocks nested by indentation, values in their units, the
 // format's defaults left out, and faults reported with their line.
 #include "description_test_data.h"
-#include "main_window/description/reader.h"
-#include "main_window/description/writer.h"
-#include "tools/form_compiler/form_source.h"
+#include "forms/description/reader.h"
+#include "forms/description/writer.h"
+#include "tools/window_compiler/window_source.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,16 +11,16 @@
 
 namespace {
 
-using kalimo::form_compiler::compileSource;
-using kalimo::form_compiler::SourceError;
+using kalimo::window_compiler::compileSource;
+using kalimo::window_compiler::SourceError;
 
 const std::string kHead = "window Form9\n"
                           "    ClassId     {11111111-2222-3333-4444-555555555555}\n"
                           "    InterfaceId {66666666-7777-8888-9999-aaaaaaaaaaaa}\n";
 
-kalimo::form_compiler::CompiledSource compile(const std::string& body,
-                                              kalimo::form_compiler::Options options = {}) {
-    return compileSource(kHead + body, "test.frm", options);
+kalimo::window_compiler::CompiledSource compile(const std::string& body,
+                                                kalimo::window_compiler::Options options = {}) {
+    return compileSource(kHead + body, "test.window", options);
 }
 
 TEST(DescriptionSource, BlocksValuesAndDefaults) {
@@ -74,7 +74,7 @@ TEST(DescriptionSource, FilesComeThroughVariablesAndGridsGetTheirStream) {
     const std::vector<std::uint8_t> bmp = description_test::makeBitmap(8, 6);
     std::ofstream(dir / "g.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
-    kalimo::form_compiler::Options options;
+    kalimo::window_compiler::Options options;
     options.variables["DIR"] = dir.string();
     const std::string grid = "    picturegrid Anime\n"
                              "        Left 120\n"
@@ -117,8 +117,8 @@ TEST(DescriptionSource, FaultsNameTheirLine) {
             forms::writeDescription(compiled.header, compiled.window);
             ADD_FAILURE() << "no error";
         } catch (const SourceError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("test.frm:" + std::to_string(c.line) + ": ", 0),
-                      0u)
+            EXPECT_EQ(
+                std::string(e.what()).rfind("test.window:" + std::to_string(c.line) + ": ", 0), 0u)
                 << e.what();
         } catch (const forms::DescriptionError& e) {
             EXPECT_EQ(c.line, 0) << e.what();

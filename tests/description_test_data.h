@@ -1,8 +1,8 @@
 // Small descriptions and bitmaps made in the tests, through the writer.
 #pragma once
 
-#include "main_window/description/format.h"
-#include "main_window/forms/description.h"
+#include "forms/description/description.h"
+#include "forms/description/format.h"
 
 #include <cstdint>
 #include <string>

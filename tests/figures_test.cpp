@@ -312,9 +312,9 @@ TEST_F(Figures, Preparations) {
         {"Cône", {"Rayon (R) :", "Hauteur (h) :"}, {"cm", "cm"}, 0, 0, true},
     };
     // The triangles' diagrams must differ for the choice among them to show.
-    const QImage t8 = f().PicSur.Cell(Variant::integer(8)).image();
-    const QImage t9 = f().PicSur.Cell(Variant::integer(9)).image();
-    const QImage t10 = f().PicSur.Cell(Variant::integer(10)).image();
+    const QImage t8 = f().PicSur.Cell(8).image();
+    const QImage t9 = f().PicSur.Cell(9).image();
+    const QImage t10 = f().PicSur.Cell(10).image();
     ASSERT_FALSE(t8 == t9 || t9 == t10 || t8 == t10);
 
     forms::Label* legendes[] = {&f().Label1, &f().Label2, &f().Label3, &f().Label4, &f().Label11};
@@ -344,8 +344,8 @@ TEST_F(Figures, Preparations) {
         }
         const forms::PictureGrid& diagrams = isPlane ? f().PicSur : f().PicVol;
         const forms::PictureGrid& formulas = isPlane ? f().PicForSur : f().PicForVol;
-        const QImage diagram = diagrams.Cell(Variant::integer(std::int16_t(c.diagram))).image();
-        const QImage formula = formulas.Cell(Variant::integer(std::int16_t(c.formula))).image();
+        const QImage diagram = diagrams.Cell(c.diagram).image();
+        const QImage formula = formulas.Cell(c.formula).image();
         ASSERT_FALSE(diagram.isNull());
         ASSERT_FALSE(formula.isNull());
         EXPECT_TRUE(f().Schema.GetPicture().image() == diagram);

@@ -1,8 +1,8 @@
 // libFuzzer target: the description reader and the picture-grid stream parser on any bytes.
 // Refusing the bytes with DescriptionError is the only allowed failure; anything else (a
 // crash, a sanitizer report, another exception, a hang) is a fault.
-#include "main_window/description/grid_stream.h"
-#include "main_window/description/reader.h"
+#include "forms/description/grid_stream.h"
+#include "forms/description/reader.h"
 
 #include <cstddef>
 #include <cstdint>

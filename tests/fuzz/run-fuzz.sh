@@ -14,18 +14,18 @@ cxx=${KALIMO_FUZZ_CXX:-clang++-14}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DKALIMO_FUZZ=ON -DKALIMO_TESTS=ON
-cmake --build "$build" --target description_fuzz kalimo_descriptions
+cmake --build "$build" --target description_fuzz kalimo_main_window_description kalimo_about_window_description
 
 corpus=$build/fuzz-corpus
 artifacts=$build/fuzz-artifacts
 mkdir -p "$corpus" "$artifacts"
-cp "$build/generated/Form2.bin" "$corpus/seed-form2"
+cp "$build/generated/about_window.bin" "$corpus/seed-form2"
 cp "$root"/tests/fuzz/seeds/* "$corpus/"
 
 # The first 2000 bytes of the main window: the header, the window's record with its icon and
 # the first controls, with the header's byte count (u32 at offset 89) made to agree.
 head=$corpus/seed-form1-head
-head -c 2000 "$build/generated/Form1.bin" >"$head"
+head -c 2000 "$build/generated/main_window.bin" >"$head"
 count=$((2000 - 89))
 printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((count & 255)) $((count >> 8 & 255)) \
   $((count >> 16 & 255)) $((count >> 24 & 255)))" |

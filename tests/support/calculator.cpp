@@ -1,7 +1,7 @@
 #include "tests/support/calculator.h"
 
-#include "main_window/description/reader.h"
-#include "main_window/description/stored.h"
+#include "forms/description/reader.h"
+#include "main_window/stored_description.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,7 +20,7 @@ void CalculatorTest::SetUp() {
         [this](const std::string&, const std::string& text) { messages.push_back(text); });
     application_->SetQuit([this] { quitCalled = true; });
     form1_ = std::make_unique<Form1>(*application_,
-                                     forms::readDescription(forms::storedForm1Description()));
+                                     forms::readDescription(kalimo::storedForm1Description()));
     form1_->window().Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1_->window().widget()));
 }

@@ -1,6 +1,6 @@
 // Entry point of the GUI tests: one QApplication for the whole run, with the toolkit set up as
 // the program sets it up.
-#include "main_window/forms/forms.h"
+#include "forms/forms.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,0 +1,30 @@
+# kalimo_window_description(<target> <source.window>)
+#
+# Compiles a window description's readable source with tools/window_compiler into
+# ${KALIMO_GENERATED}/<name>.bin (<name> being the source's name without its extension), and
+# embeds the bytes into <target> through the target's stored_description.S, which includes the
+# file named by KALIMO_DESCRIPTION_BIN. The icons and bitmaps the source names come from the
+# resources' targets; the depfile tells the build which files each description was made from.
+function(kalimo_window_description target source)
+  get_filename_component(name ${source} NAME_WE)
+  set(bin ${KALIMO_GENERATED}/${name}.bin)
+  add_custom_command(
+    OUTPUT ${bin}
+    COMMAND window_compiler -D KALIMO_GENERATED=${KALIMO_GENERATED} --depfile ${bin}.d ${source}
+            ${bin}
+    DEPENDS window_compiler ${source}
+    DEPFILE ${bin}.d
+    COMMENT "Compiling window description ${name}.bin"
+    VERBATIM)
+  add_custom_target(${target}_description DEPENDS ${bin})
+  foreach(resource IN ITEMS kalimo_icons kalimo_grids kalimo_logo)
+    if(TARGET ${resource})
+      add_dependencies(${target}_description ${resource})
+    endif()
+  endforeach()
+  get_target_property(dir ${target} SOURCE_DIR)
+  set_source_files_properties(
+    ${dir}/stored_description.S TARGET_DIRECTORY ${target}
+    PROPERTIES COMPILE_DEFINITIONS "KALIMO_DESCRIPTION_BIN=\"${bin}\"" OBJECT_DEPENDS ${bin})
+  add_dependencies(${target} ${target}_description)
+endfunction()

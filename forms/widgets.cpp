@@ -1,0 +1,165 @@
+#include "forms/widgets.h"
+
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace forms {
+
+WrappingLabel::WrappingLabel(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void WrappingLabel::setText(const QString& text) {
+    text_ = text;
+    update();
+}
+
+void WrappingLabel::setRightAligned(bool right) {
+    rightAligned_ = right;
+    update();
+}
+
+QStringList WrappingLabel::lines() const {
+    const QFontMetrics metrics(font());
+    const int available = width();
+    QStringList result;
+    QString line;
+    auto fits = [&](const QString& candidate) {
+        return metrics.horizontalAdvance(candidate) <= available;
+    };
+    auto endLine = [&] {
+        result.push_back(line);
+        line.clear();
+    };
+    qsizetype i = 0;
+    const qsizetype n = text_.size();
+    while (i < n) {
+        const QChar c = text_.at(i);
+        if (c == u'\n') {
+            endLine();
+            ++i;
+        } else if (c == u'\r') {
+            ++i;
+        } else if (c == u' ') {
+            if (!line.isEmpty()) {
+                if (fits(line + c)) {
+                    line += c;
+                } else {
+                    endLine();
+                }
+            }
+            ++i;
+        } else {
+            qsizetype end = i;
+            while (end < n && text_.at(end) != u' ' && text_.at(end) != u'\n' &&
+                   text_.at(end) != u'\r') {
+                ++end;
+            }
+            const QString word = text_.mid(i, end - i);
+            if (!line.isEmpty() && !fits(line + word)) {
+                endLine();
+            }
+            line += word;
+            i = end;
+        }
+    }
+    if (!line.isEmpty()) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+void WrappingLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int y = metrics.ascent();
+    for (QString line : lines()) {
+        while (line.endsWith(u' ')) {
+            line.chop(1);
+        }
+        const int x = rightAligned_ ? width() - metrics.horizontalAdvance(line) : 0;
+        painter.drawText(x, y, line);
+        y += metrics.lineSpacing();
+        if (y - metrics.ascent() > height()) {
+            break;
+        }
+    }
+}
+
+ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    setMaxVisibleItems(12);
+    lineEdit()->installEventFilter(this);
+}
+
+static bool isReturn(QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && isReturn(event)) {
+        event->accept();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ListCombo::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         palette(), isEnabled(), text(), QPalette::ButtonText);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(event)) {
+        event->accept();
+        click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+// A picture box takes the focus like any other control that is not a label.
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureView::setImage(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+} // namespace forms

@@ -1,0 +1,15 @@
+#include "main_window/stored_description.h"
+
+// Start and end of the description, from stored_description.S.
+extern "C" {
+extern const std::uint8_t kalimo_form1_description_start[];
+extern const std::uint8_t kalimo_form1_description_end[];
+}
+
+namespace kalimo {
+
+forms::Bytes storedForm1Description() {
+    return {kalimo_form1_description_start, kalimo_form1_description_end};
+}
+
+} // namespace kalimo
