@@ -1,6 +1,7 @@
 // Reads the images of icon files as the window descriptions store them: palette images of 1, 4
 // or 8 bits and true-colour images of 24 or 32 bits, each with its transparency mask.
 #include "forms/controls.h"
+#include "forms/description/little_endian.h"
 
 #include <cstring>
 
@@ -8,13 +9,8 @@ namespace forms {
 
 namespace {
 
-std::uint32_t u32(Bytes b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
-}
-std::uint16_t u16(Bytes b, std::size_t at) {
-    return std::uint16_t(b[at] | b[at + 1] << 8);
-}
+using le::u16;
+using le::u32;
 
 QImage decodeImage(Bytes image) {
     if (image.size() < 40 || u32(image, 0) != 40) {

@@ -7,8 +7,6 @@ namespace forms {
 
 class PictureGrid : public OutsideControl {
   public:
-    static constexpr std::string_view kProgId = "Grids.PictureGrid.1";
-
     // Takes its state from the control's property stream; the bitmap stays in the stream (a
     // view into the stored window description) and is decoded when a cell is first asked for.
     PictureGrid(Window& window, const Description& description);

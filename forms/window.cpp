@@ -1,6 +1,7 @@
 #include "forms/window.h"
 
 #include "forms/application.h"
+#include "forms/description/grid_stream.h"
 #include "forms/picture_grid.h"
 #include "forms/toolkit.h"
 #include "forms/widgets.h"
@@ -111,7 +112,7 @@ void Window::build(const Description& description, QWidget* parent) {
             control = std::make_unique<Timer>(*this, child);
             break;
         case ControlKind::Outside:
-            if (child.progId == PictureGrid::kProgId) {
+            if (child.progId == kGridProgId) {
                 control = std::make_unique<PictureGrid>(*this, child);
             }
             break;

@@ -1,6 +1,7 @@
 // The about window driven through "&A Propos": its texts and layout, the turning logo (driven
 // by Timer1.tick(), never by the clock), OK, a second showing and its stored description.
 #include "about_window/stored_description.h"
+#include "forms/description/little_endian.h"
 #include "forms/widgets.h"
 #include "tests/support/calculator.h"
 
@@ -179,8 +180,7 @@ TEST_F(AboutWindow, StoredDescriptionHasItsExactSize) {
     EXPECT_EQ(bytes[0], 0xFF);
     EXPECT_EQ(bytes[1], 0xCC);
     EXPECT_EQ(bytes[4], 8); // control records after the window's
-    const std::uint32_t count =
-        bytes[89] | bytes[90] << 8 | bytes[91] << 16 | std::uint32_t(bytes[92]) << 24;
+    const std::uint32_t count = forms::le::u32(bytes, 89);
     EXPECT_EQ(count, 896510u);
 }
 

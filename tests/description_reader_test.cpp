@@ -6,6 +6,7 @@
 #include "forms/description/grid_stream.h"
 #include "forms/description/reader.h"
 #include "forms/description/writer.h"
+#include "grid_geometry.h"
 #include "main_window/stored_description.h"
 
 #include <algorithm>
@@ -146,13 +147,9 @@ TEST(StoredForm1, ControlsInOrderWithEveryStoredValue) {
 
 TEST(StoredForm1, PictureGridsHoldTheirBitmapsAndCells) {
     const Description w = forms::readDescription(kalimo::storedForm1Description());
-    struct Grid {
-        const char* name;
-        int rows, cols, width, height;
-    };
-    for (const Grid& g : {Grid{"PicForVol", 5, 2, 386, 427}, Grid{"PicVol", 5, 2, 456, 620},
-                          Grid{"PicForSur", 5, 2, 379, 266}, Grid{"PicSur", 6, 2, 456, 742}}) {
-        SCOPED_TRACE(g.name);
+    for (const char* name : {"PicForVol", "PicVol", "PicForSur", "PicSur"}) {
+        SCOPED_TRACE(name);
+        const kalimo::resources::GridGeometry& g = kalimo::resources::grid(name);
         const Description& c = child(w, g.name);
         EXPECT_EQ(c.progId, "Grids.PictureGrid.1");
         EXPECT_EQ(c.controlData, forms::kOutsideControlData);

@@ -3,6 +3,7 @@
 
 #include "forms/description/description.h"
 #include "forms/description/format.h"
+#include "forms/description/little_endian.h"
 
 #include <cstdint>
 #include <string>
@@ -15,14 +16,8 @@ inline std::vector<std::uint8_t> makeBitmap(std::uint32_t width, std::uint32_t h
     const std::uint32_t row = (width * 3 + 3) / 4 * 4;
     const std::uint32_t image = row * height;
     std::vector<std::uint8_t> out;
-    const auto u16 = [&](std::uint16_t v) {
-        out.push_back(std::uint8_t(v));
-        out.push_back(std::uint8_t(v >> 8));
-    };
-    const auto u32 = [&](std::uint32_t v) {
-        u16(std::uint16_t(v));
-        u16(std::uint16_t(v >> 16));
-    };
+    const auto u16 = [&](std::uint16_t v) { forms::le::append16(out, v); };
+    const auto u32 = [&](std::uint32_t v) { forms::le::append32(out, v); };
     out.push_back('B');
     out.push_back('M');
     u32(54 + image);
@@ -69,8 +64,7 @@ inline forms::Description control(forms::ControlKind kind, std::string name, std
 }
 
 inline std::uint32_t u32At(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::uint32_t{b.at(at)} | std::uint32_t{b.at(at + 1)} << 8 |
-           std::uint32_t{b.at(at + 2)} << 16 | std::uint32_t{b.at(at + 3)} << 24;
+    return forms::le::u32(std::span(b).subspan(at, 4), 0);
 }
 
 } // namespace description_test

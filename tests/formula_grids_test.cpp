@@ -2,6 +2,8 @@
 // drawn formula in every shown cell, nothing drawn where the formula box cannot show it, white
 // margins and white leftovers.
 
+#include "grid_geometry.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -25,9 +27,14 @@ void PrintTo(const FormulaGrid& grid, std::ostream* out) {
 
 // The plane-figure formula box is 180 pixels wide: its formulas keep to the first 171 columns.
 // A solid formula may reach the last column but one (the last is the white margin).
-constexpr FormulaGrid kGrids[] = {
-    {"PicForSur", {379, 266}, 5, 2, 9, 171},
-    {"PicForVol", {386, 427}, 5, 2, 10, 192},
+FormulaGrid formulaGrid(const char* name, int drawnCells, int drawLimit) {
+    const kalimo::resources::GridGeometry& g = kalimo::resources::grid(name);
+    return {name, {g.width, g.height}, g.rows, g.cols, drawnCells, drawLimit};
+}
+
+const FormulaGrid kGrids[] = {
+    formulaGrid("PicForSur", 9, 171),
+    formulaGrid("PicForVol", 10, 192),
 };
 
 QImage load(const FormulaGrid& grid) {

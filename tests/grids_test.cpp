@@ -1,6 +1,9 @@
 // The four picture grids built by kalimo_grids: their bitmap files, their cells and the drawings
 // of the diagram cells.
 
+#include "forms/description/little_endian.h"
+#include "grid_geometry.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -20,11 +23,17 @@ struct Grid {
     int width, height, rows, cols, cellWidth, cellHeight;
 };
 
-constexpr Grid kGrids[] = {
-    {"PicSur", 456, 742, 6, 2, 228, 123},
-    {"PicVol", 456, 620, 5, 2, 228, 124},
-    {"PicForSur", 379, 266, 5, 2, 189, 53},
-    {"PicForVol", 386, 427, 5, 2, 193, 85},
+// The bitmap's size and cells as the build states them, with the cell size they must give.
+Grid gridOf(const char* name, int cellWidth, int cellHeight) {
+    const kalimo::resources::GridGeometry& g = kalimo::resources::grid(name);
+    return {name, g.width, g.height, g.rows, g.cols, cellWidth, cellHeight};
+}
+
+const Grid kGrids[] = {
+    gridOf("PicSur", 228, 123),
+    gridOf("PicVol", 228, 124),
+    gridOf("PicForSur", 189, 53),
+    gridOf("PicForVol", 193, 85),
 };
 
 void PrintTo(const Grid& grid, std::ostream* os) {
@@ -46,10 +55,12 @@ class Bitmap {
 
     const Grid& grid() const { return grid_; }
     const QByteArray& bytes() const { return bytes_; }
-    std::uint32_t u16(qsizetype at) const {
-        return std::uint8_t(bytes_[at]) | std::uint32_t(std::uint8_t(bytes_[at + 1])) << 8;
+    std::uint32_t u16(qsizetype at) const { return forms::le::u16(view(), std::size_t(at)); }
+    std::uint32_t u32(qsizetype at) const { return forms::le::u32(view(), std::size_t(at)); }
+    std::span<const std::uint8_t> view() const {
+        return {reinterpret_cast<const std::uint8_t*>(bytes_.constData()),
+                std::size_t(bytes_.size())};
     }
-    std::uint32_t u32(qsizetype at) const { return u16(at) | u16(at + 2) << 16; }
     qsizetype rowBytes() const { return (qsizetype(grid_.width) * 3 + 3) / 4 * 4; }
 
     // Pixel (x, y), y counted downwards from the top of the picture, as 0xRRGGBB.

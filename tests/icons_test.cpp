@@ -1,5 +1,6 @@
 // The built icons (kalimo.ico, eye.ico, smile.ico) and the text-to-icon encoder behind them.
 
+#include "forms/description/little_endian.h"
 #include "tools/icon_tool/icon_file.h"
 
 #include <QBuffer>
@@ -21,11 +22,14 @@ QByteArray readGenerated(const char* name) {
     return f.readAll();
 }
 
+std::span<const std::uint8_t> view(const QByteArray& b) {
+    return {reinterpret_cast<const std::uint8_t*>(b.constData()), std::size_t(b.size())};
+}
 unsigned u16(const QByteArray& b, int at) {
-    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+    return forms::le::u16(view(b), std::size_t(at));
 }
 unsigned u32(const QByteArray& b, int at) {
-    return u16(b, at) | u16(b, at + 2) << 16;
+    return forms::le::u32(view(b), std::size_t(at));
 }
 
 QList<QImage> decodeAll(const QByteArray& bytes) {

@@ -1,5 +1,8 @@
 // Anime.bmp, the 20 frames of the about window's turning logo, as built by kalimo_logo.
 
+#include "forms/description/little_endian.h"
+#include "grid_geometry.h"
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -10,9 +13,11 @@
 
 namespace {
 
-constexpr int kWidth = 488, kHeight = 610, kCell = 122, kCols = 4, kFrames = 20;
-constexpr int kRowBytes = kWidth * 3; // already a multiple of 4
-constexpr std::size_t kFileBytes = 54 + std::size_t{kRowBytes} * kHeight;
+const kalimo::resources::GridGeometry& kAnime = kalimo::resources::grid("Anime");
+const int kWidth = kAnime.width, kHeight = kAnime.height, kCols = kAnime.cols;
+const int kCell = kWidth / kCols, kFrames = kAnime.rows * kCols;
+const unsigned kRowBytes = unsigned(kWidth) * 3; // already a multiple of 4
+const unsigned kFileBytes = 54 + kRowBytes * unsigned(kHeight);
 
 struct Rgb {
     int r, g, b;
@@ -29,8 +34,8 @@ class LogoFrames : public testing::Test {
         bytes_.assign(std::istreambuf_iterator<char>(in), {});
     }
 
-    static unsigned u16(std::size_t at) { return bytes_[at] | bytes_[at + 1] << 8; }
-    static unsigned u32(std::size_t at) { return u16(at) | u16(at + 2) << 16; }
+    static unsigned u16(std::size_t at) { return forms::le::u16(bytes_, at); }
+    static unsigned u32(std::size_t at) { return forms::le::u32(bytes_, at); }
 
     // Pixel (x, y) of cell k, y counted downwards from the cell's top.
     static Rgb at(int k, int x, int y) {
@@ -87,12 +92,12 @@ TEST_F(LogoFrames, FileIsAByteExactBottomUp24BitBitmap) {
         {8, 0, false},
         {10, 54, true},
         {14, 40, true},
-        {18, kWidth, true},
-        {22, kHeight, true},
+        {18, unsigned(kWidth), true},
+        {22, unsigned(kHeight), true},
         {26, 1, false},
         {28, 24, false},
         {30, 0, true},
-        {34, kRowBytes * kHeight, true},
+        {34, kRowBytes * unsigned(kHeight), true},
         {38, 0, true},
         {42, 0, true},
         {46, 0, true},

@@ -1,5 +1,7 @@
 #include "forms/description/grid_stream.h"
 
+#include "forms/description/little_endian.h"
+
 #include <string>
 
 namespace forms {
@@ -7,26 +9,6 @@ namespace forms {
 namespace {
 
 constexpr std::uint32_t kBitmapHeaderSize = 14 + 40;
-
-std::uint32_t u32At(Bytes b, std::size_t at) {
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-           std::uint32_t{b[at + 3]} << 24;
-}
-
-std::uint16_t u16At(Bytes b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-void putU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
 
 [[noreturn]] void fail(const char* what, std::size_t offset, const std::string& problem) {
     throw DescriptionError(
@@ -49,26 +31,26 @@ BitmapFile parseBitmapFile(Bytes file) {
           "a bitmap file needs " + std::to_string(kBitmapHeaderSize) +
               " bytes of headers, it has " + std::to_string(file.size()));
     check(file[0] == 'B' && file[1] == 'M', 0, "no \"BM\" at its start");
-    check(u32At(file, 2) == file.size(), 2,
-          "file size " + std::to_string(u32At(file, 2)) + ", the file has " +
+    check(le::u32(file, 2) == file.size(), 2,
+          "file size " + std::to_string(le::u32(file, 2)) + ", the file has " +
               std::to_string(file.size()) + " bytes");
-    check(u16At(file, 6) == 0 && u16At(file, 8) == 0, 6, "reserved fields are not zero");
-    check(u32At(file, 10) == kBitmapHeaderSize, 10, "pixel offset is not 54");
-    check(u32At(file, 14) == 40, 14, "information header size is not 40");
-    const auto width = static_cast<std::int32_t>(u32At(file, 18));
-    const auto height = static_cast<std::int32_t>(u32At(file, 22));
+    check(le::u16(file, 6) == 0 && le::u16(file, 8) == 0, 6, "reserved fields are not zero");
+    check(le::u32(file, 10) == kBitmapHeaderSize, 10, "pixel offset is not 54");
+    check(le::u32(file, 14) == 40, 14, "information header size is not 40");
+    const auto width = static_cast<std::int32_t>(le::u32(file, 18));
+    const auto height = static_cast<std::int32_t>(le::u32(file, 22));
     check(width > 0, 18, "width " + std::to_string(width) + " is not positive");
     check(height > 0, 22, "height " + std::to_string(height) + " is not positive (bottom-up rows)");
-    check(u16At(file, 26) == 1, 26, "planes is not 1");
-    check(u16At(file, 28) == 24, 28, "not 24 bits per pixel");
-    check(u32At(file, 30) == 0, 30, "compressed");
+    check(le::u16(file, 26) == 1, 26, "planes is not 1");
+    check(le::u16(file, 28) == 24, 28, "not 24 bits per pixel");
+    check(le::u32(file, 30) == 0, 30, "compressed");
     const std::uint64_t rowLength = (std::uint64_t(width) * 3 + 3) / 4 * 4;
     const std::uint64_t imageSize = rowLength * std::uint64_t(height);
-    check(u32At(file, 34) == imageSize, 34,
-          "image size " + std::to_string(u32At(file, 34)) + ", " + std::to_string(width) + " x " +
+    check(le::u32(file, 34) == imageSize, 34,
+          "image size " + std::to_string(le::u32(file, 34)) + ", " + std::to_string(width) + " x " +
               std::to_string(height) + " pixels need " + std::to_string(imageSize));
-    check(u32At(file, 38) == 0 && u32At(file, 42) == 0, 38, "resolution is not 0 x 0");
-    check(u32At(file, 46) == 0 && u32At(file, 50) == 0, 46, "has a palette");
+    check(le::u32(file, 38) == 0 && le::u32(file, 42) == 0, 38, "resolution is not 0 x 0");
+    check(le::u32(file, 46) == 0 && le::u32(file, 50) == 0, 46, "has a palette");
     check(file.size() - kBitmapHeaderSize == imageSize, kBitmapHeaderSize,
           std::to_string(file.size() - kBitmapHeaderSize) + " bytes of pixels, " +
               std::to_string(imageSize) + " needed");
@@ -89,18 +71,18 @@ GridStream parseGridStream(Bytes stream) {
     check(stream.size() >= kGridHeaderSize, stream.size(),
           "the stream needs " + std::to_string(kGridHeaderSize) +
               " bytes before its picture, it has " + std::to_string(stream.size()));
-    check(u32At(stream, 0) == kGridMagic, 0, "the magic number is not 0x12344321");
+    check(le::u32(stream, 0) == kGridMagic, 0, "the magic number is not 0x12344321");
     GridStream grid;
-    grid.version = u32At(stream, 4);
+    grid.version = le::u32(stream, 4);
     check(grid.version == kGridVersion, 4, "version " + std::to_string(grid.version) + ", not 8");
-    grid.extentWidth = static_cast<std::int32_t>(u32At(stream, 8));
-    grid.extentHeight = static_cast<std::int32_t>(u32At(stream, 12));
+    grid.extentWidth = static_cast<std::int32_t>(le::u32(stream, 8));
+    grid.extentHeight = static_cast<std::int32_t>(le::u32(stream, 12));
     std::copy(stream.begin() + 16, stream.begin() + 32, grid.fixedBlock.begin());
-    grid.rows = static_cast<std::int16_t>(u16At(stream, 32));
-    grid.cols = static_cast<std::int16_t>(u16At(stream, 34));
+    grid.rows = static_cast<std::int16_t>(le::u16(stream, 32));
+    grid.cols = static_cast<std::int16_t>(le::u16(stream, 34));
     check(stream[36] == 0x6C && stream[37] == 0x74 && stream[38] == 0 && stream[39] == 0, 36,
           "the picture tag is not 6C 74 00 00");
-    const std::uint32_t size = u32At(stream, 40);
+    const std::uint32_t size = le::u32(stream, 40);
     check(size == stream.size() - kGridHeaderSize, 40,
           "picture size " + std::to_string(size) + ", the stream holds " +
               std::to_string(stream.size() - kGridHeaderSize) + " bytes after its header");
@@ -136,15 +118,15 @@ std::vector<std::uint8_t> writeGridStream(std::int16_t rows, std::int16_t cols, 
     }
     std::vector<std::uint8_t> out;
     out.reserve(kGridHeaderSize + bitmapFile.size());
-    putU32(out, kGridMagic);
-    putU32(out, kGridVersion);
-    putU32(out, static_cast<std::uint32_t>(gridExtent(bitmap.width)));
-    putU32(out, static_cast<std::uint32_t>(gridExtent(bitmap.height)));
+    le::append32(out, kGridMagic);
+    le::append32(out, kGridVersion);
+    le::append32(out, static_cast<std::uint32_t>(gridExtent(bitmap.width)));
+    le::append32(out, static_cast<std::uint32_t>(gridExtent(bitmap.height)));
     out.insert(out.end(), kGridFixedBlock.begin(), kGridFixedBlock.end());
-    putU16(out, static_cast<std::uint16_t>(rows));
-    putU16(out, static_cast<std::uint16_t>(cols));
+    le::append16(out, static_cast<std::uint16_t>(rows));
+    le::append16(out, static_cast<std::uint16_t>(cols));
     out.insert(out.end(), {0x6C, 0x74, 0x00, 0x00});
-    putU32(out, static_cast<std::uint32_t>(bitmapFile.size()));
+    le::append32(out, static_cast<std::uint32_t>(bitmapFile.size()));
     out.insert(out.end(), bitmapFile.begin(), bitmapFile.end());
     return out;
 }

@@ -15,9 +15,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace forms {
+
+// The ProgID that names the picture-grid control in a window description.
+inline constexpr std::string_view kGridProgId = "Grids.PictureGrid.1";
 
 inline constexpr std::uint32_t kGridMagic = 0x12344321;
 inline constexpr std::uint32_t kGridVersion = 8;

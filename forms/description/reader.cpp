@@ -1,5 +1,6 @@
 #include "forms/description/reader.h"
 
+#include "forms/description/little_endian.h"
 #include "forms/description/text_codec.h"
 
 #include <cstdio>
@@ -68,16 +69,8 @@ class Reader {
         return bytes_[pos_++];
     }
 
-    std::uint16_t u16() {
-        const Bytes b = take(2);
-        return static_cast<std::uint16_t>(b[0] | b[1] << 8);
-    }
-
-    std::uint32_t u32() {
-        const Bytes b = take(4);
-        return std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
-               std::uint32_t{b[3]} << 24;
-    }
+    std::uint16_t u16() { return le::u16(take(2), 0); }
+    std::uint32_t u32() { return le::u32(take(4), 0); }
 
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
     std::int32_t i32() { return static_cast<std::int32_t>(u32()); }

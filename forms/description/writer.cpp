@@ -1,5 +1,6 @@
 #include "forms/description/writer.h"
 
+#include "forms/description/little_endian.h"
 #include "forms/description/text_codec.h"
 
 #include <limits>
@@ -80,16 +81,8 @@ class Writer {
         }
     }
 
-    void u16(std::uint16_t v) {
-        out_.push_back(static_cast<std::uint8_t>(v));
-        out_.push_back(static_cast<std::uint8_t>(v >> 8));
-    }
-
-    void u32(std::uint32_t v) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            out_.push_back(static_cast<std::uint8_t>(v >> shift));
-        }
-    }
+    void u16(std::uint16_t v) { le::append16(out_, v); }
+    void u32(std::uint32_t v) { le::append32(out_, v); }
 
     void bytes(Bytes b) { out_.insert(out_.end(), b.begin(), b.end()); }
 

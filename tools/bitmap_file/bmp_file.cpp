@@ -1,22 +1,13 @@
 #include "tools/bitmap_file/bmp_file.h"
 
+#include "forms/description/little_endian.h"
+
 #include <cstdint>
 
 namespace kalimo::tools {
 
-namespace {
-
-void putU16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void putU32(QByteArray& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((v >> shift) & 0xFF));
-}
-
-} // namespace
+using forms::le::append16;
+using forms::le::append32;
 
 QByteArray encodeBmp24(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -29,22 +20,22 @@ QByteArray encodeBmp24(const QImage& source) {
     QByteArray out;
     out.reserve(static_cast<qsizetype>(pixelOffset + imageSize));
     out.append("BM", 2);
-    putU32(out, pixelOffset + imageSize);
-    putU16(out, 0);
-    putU16(out, 0);
-    putU32(out, pixelOffset);
+    append32(out, pixelOffset + imageSize);
+    append16(out, 0);
+    append16(out, 0);
+    append32(out, pixelOffset);
 
-    putU32(out, 40);
-    putU32(out, width);
-    putU32(out, height);
-    putU16(out, 1);  // planes
-    putU16(out, 24); // bits per pixel
-    putU32(out, 0);  // no compression
-    putU32(out, imageSize);
-    putU32(out, 0); // horizontal resolution
-    putU32(out, 0); // vertical resolution
-    putU32(out, 0); // colours used
-    putU32(out, 0); // important colours
+    append32(out, 40);
+    append32(out, width);
+    append32(out, height);
+    append16(out, 1);  // planes
+    append16(out, 24); // bits per pixel
+    append32(out, 0);  // no compression
+    append32(out, imageSize);
+    append32(out, 0); // horizontal resolution
+    append32(out, 0); // vertical resolution
+    append32(out, 0); // colours used
+    append32(out, 0); // important colours
 
     for (int y = image.height() - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

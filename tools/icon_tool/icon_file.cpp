@@ -1,5 +1,7 @@
 #include "tools/icon_tool/icon_file.h"
 
+#include "forms/description/little_endian.h"
+
 #include <cctype>
 #include <map>
 #include <sstream>
@@ -55,16 +57,6 @@ bool parseColour(const std::string& word, int& index) {
             return false;
     index = std::stoi(word);
     return index < 16;
-}
-
-void put16(std::vector<unsigned char>& out, unsigned v) {
-    out.push_back(static_cast<unsigned char>(v & 0xFF));
-    out.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
-}
-
-void put32(std::vector<unsigned char>& out, unsigned v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
 }
 
 unsigned padded(unsigned bits) {
@@ -156,35 +148,35 @@ bool parseSource(const std::string& text, std::vector<Image>& images, std::strin
 
 std::vector<unsigned char> encodeIco(const std::vector<Image>& images) {
     std::vector<unsigned char> out;
-    put16(out, 0);
-    put16(out, 1);
-    put16(out, static_cast<unsigned>(images.size()));
+    forms::le::append16(out, 0);
+    forms::le::append16(out, 1);
+    forms::le::append16(out, static_cast<std::uint16_t>(images.size()));
     unsigned offset = 6 + 16 * static_cast<unsigned>(images.size());
     for (const Image& im : images) {
         out.push_back(static_cast<unsigned char>(im.width & 0xFF)); // 256 is written as 0
         out.push_back(static_cast<unsigned char>(im.height & 0xFF));
-        out.push_back(16); // colours
-        out.push_back(0);  // reserved
-        put16(out, 1);     // planes
-        put16(out, 4);     // bits per pixel
-        put32(out, imageBytes(im));
-        put32(out, offset);
+        out.push_back(16);           // colours
+        out.push_back(0);            // reserved
+        forms::le::append16(out, 1); // planes
+        forms::le::append16(out, 4); // bits per pixel
+        forms::le::append32(out, imageBytes(im));
+        forms::le::append32(out, offset);
         offset += imageBytes(im);
     }
     for (const Image& im : images) {
         const unsigned w = static_cast<unsigned>(im.width);
         const unsigned h = static_cast<unsigned>(im.height);
-        put32(out, 40);
-        put32(out, w);
-        put32(out, 2 * h); // colour rows and mask rows
-        put16(out, 1);
-        put16(out, 4);
-        put32(out, 0); // no compression
-        put32(out, (colourRowBytes(im) + maskRowBytes(im)) * h);
-        put32(out, 0);
-        put32(out, 0);
-        put32(out, 0);
-        put32(out, 0);
+        forms::le::append32(out, 40);
+        forms::le::append32(out, w);
+        forms::le::append32(out, 2 * h); // colour rows and mask rows
+        forms::le::append16(out, 1);
+        forms::le::append16(out, 4);
+        forms::le::append32(out, 0); // no compression
+        forms::le::append32(out, (colourRowBytes(im) + maskRowBytes(im)) * h);
+        forms::le::append32(out, 0);
+        forms::le::append32(out, 0);
+        forms::le::append32(out, 0);
+        forms::le::append32(out, 0);
         for (unsigned rgb : kPalette) {
             out.push_back(static_cast<unsigned char>(rgb & 0xFF));
             out.push_back(static_cast<unsigned char>((rgb >> 8) & 0xFF));

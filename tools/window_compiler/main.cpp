@@ -2,8 +2,9 @@
 //
 //   window_compiler [-D NAME=VALUE]... [--depfile FILE] <source> <output>
 //
-// -D gives ${NAME} in the source's file names its value; --depfile writes the files the
-// description was made from, for the build tool. The output is written whole or not at all.
+// -D gives ${NAME} in the source's file names and whole numbers its value; --depfile writes the
+// files the description was made from, for the build tool. The output is written whole or not at
+// all.
 #include "forms/description/writer.h"
 #include "tools/window_compiler/window_source.h"
 

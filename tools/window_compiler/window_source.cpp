@@ -2,6 +2,7 @@
 
 #include "forms/description/description_error.h"
 #include "forms/description/grid_stream.h"
+#include "forms/description/little_endian.h"
 
 #include <charconv>
 #include <fstream>
@@ -16,8 +17,6 @@ namespace {
 
 using forms::ControlKind;
 using forms::Description;
-
-constexpr std::string_view kGridProgId = "Grids.PictureGrid.1";
 
 struct Token {
     std::string text;
@@ -174,7 +173,7 @@ class Compiler {
             fail(header.number, "a second control named " + node.name);
         }
         if (kind == ControlKind::Outside) {
-            node.progId = kGridProgId;
+            node.progId = forms::kGridProgId;
             node.controlData = forms::kOutsideControlData;
         }
         GridSpec grid;
@@ -259,7 +258,7 @@ class Compiler {
             fail(line, "a whole number is missing");
         }
         long long value = 0;
-        const std::string& s = v[k].text;
+        const std::string s = expanded(v[k].text, line);
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
         if (ec != std::errc{} || end != s.data() + s.size() ||
             value < static_cast<long long>(std::numeric_limits<T>::min()) ||
@@ -307,11 +306,8 @@ class Compiler {
         fail(line, "\"" + v[0].text + "\" is none of " + list);
     }
 
-    std::filesystem::path path(const std::vector<Token>& v, int line) const {
-        if (v.empty() || !v[0].quoted) {
-            fail(line, "a file name in double quotes is missing");
-        }
-        const std::string& raw = v[0].text;
+    // The text with each ${NAME} replaced by the value -D gave NAME.
+    std::string expanded(const std::string& raw, int line) const {
         std::string s;
         for (std::size_t i = 0; i < raw.size();) {
             if (raw.compare(i, 2, "${") == 0) {
@@ -330,6 +326,14 @@ class Compiler {
                 s += raw[i++];
             }
         }
+        return s;
+    }
+
+    std::filesystem::path path(const std::vector<Token>& v, int line) const {
+        if (v.empty() || !v[0].quoted) {
+            fail(line, "a file name in double quotes is missing");
+        }
+        const std::string s = expanded(v[0].text, line);
         std::filesystem::path p(s);
         return p.is_absolute() ? p : options_.baseDir / p;
     }
@@ -350,11 +354,8 @@ class Compiler {
         const std::filesystem::path file = path(v, line);
         const std::vector<std::uint8_t>& b = load(file, line);
         // ICONDIR: reserved 0, type 1, count; then 16 bytes per image, each naming its bytes.
-        const auto u16 = [&](std::size_t at) { return unsigned(b[at] | b[at + 1] << 8); };
-        const auto u32 = [&](std::size_t at) {
-            return std::uint64_t{b[at]} | std::uint64_t{b[at + 1]} << 8 |
-                   std::uint64_t{b[at + 2]} << 16 | std::uint64_t{b[at + 3]} << 24;
-        };
+        const auto u16 = [&](std::size_t at) { return forms::le::u16(b, at); };
+        const auto u32 = [&](std::size_t at) { return std::uint64_t{forms::le::u32(b, at)}; };
         bool ok = b.size() >= 6 && u16(0) == 0 && u16(2) == 1 && u16(4) >= 1 &&
                   b.size() >= 6 + 16 * std::size_t{u16(4)};
         for (std::size_t k = 0; ok && k < u16(4); ++k) {

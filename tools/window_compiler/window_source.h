@@ -21,9 +21,9 @@
 //       picturegrid PicSur
 //           Left   480
 //           Top    4800
-//           Rows   6
-//           Cols   2
-//           Bitmap "${KALIMO_GENERATED}/PicSur.bmp" 456 x 742
+//           Rows   ${PicSur_ROWS}
+//           Cols   ${PicSur_COLS}
+//           Bitmap "${KALIMO_GENERATED}/PicSur.bmp" ${PicSur_WIDTH} x ${PicSur_HEIGHT}
 //
 // Kinds: window, picturebox, label, textbox, frame, button, combobox, timer, picturegrid (the
 // outside control "Grids.PictureGrid.1"). Properties, where the kind has them:
@@ -38,7 +38,8 @@
 //   ClassId {GUID}, InterfaceId {GUID}   the window's, for the header
 //   Rows N, Cols N, Bitmap "file" [W x H]   a picture grid's cells and 24-bit bitmap file; with
 //                              W x H the bitmap must have that size in pixels
-// In file names ${NAME} takes the value given to the compiler; a relative name is taken from
+// In file names and whole numbers ${NAME} takes the value given to the compiler (-D NAME=VALUE);
+// the build gives each picture grid's size and cells so. A relative file name is taken from
 // the source's folder. Texts are UTF-8 here and stored as Windows-1252. The compiler stores
 // only what the format's rules keep: a default value (Visible True, Alignment Left, Style
 // Standard) is not stored.
@@ -65,7 +66,7 @@ class SourceError : public std::runtime_error {
 };
 
 struct Options {
-    std::map<std::string, std::string> variables; // for ${NAME} in file names
+    std::map<std::string, std::string> variables; // for ${NAME} in file names and numbers
     std::filesystem::path baseDir;                // relative file names start here
 };
 
