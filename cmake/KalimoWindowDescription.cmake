@@ -1,13 +1,13 @@
-# kalimo_window_description(<target> <source.window>)
+# kalimo_window_description(<target> <source.window> <symbol>)
 #
 # Compiles a window description's readable source with tools/window_compiler into
 # ${KALIMO_GENERATED}/<name>.bin (<name> being the source's name without its extension), and
-# embeds the bytes into <target> through the target's stored_description.S, which includes the
-# file named by KALIMO_DESCRIPTION_BIN. The source names the picture grids' sizes and cells as
+# embeds the bytes into <target> between the symbols <symbol>_start and <symbol>_end
+# (embedded_description.S). The source names the picture grids' sizes and cells as
 # ${<grid>_WIDTH}, ${<grid>_HEIGHT}, ${<grid>_ROWS} and ${<grid>_COLS}. The icons and bitmaps the
 # source names come from the resources' targets; the depfile tells the build which files each
 # description was made from.
-function(kalimo_window_description target source)
+function(kalimo_window_description target source symbol)
   get_filename_component(name ${source} NAME_WE)
   set(bin ${KALIMO_GENERATED}/${name}.bin)
   # The picture grids' sizes and cells, from resources/grids.cmake.
@@ -31,9 +31,13 @@ function(kalimo_window_description target source)
       add_dependencies(${target}_description ${resource})
     endif()
   endforeach()
-  get_target_property(dir ${target} SOURCE_DIR)
+  set(embedded ${CMAKE_BINARY_DIR}/${target}_description.S)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/embedded_description.S ${embedded} COPYONLY)
+  target_sources(${target} PRIVATE ${embedded})
   set_source_files_properties(
-    ${dir}/stored_description.S TARGET_DIRECTORY ${target}
-    PROPERTIES COMPILE_DEFINITIONS "KALIMO_DESCRIPTION_BIN=\"${bin}\"" OBJECT_DEPENDS ${bin})
+    ${embedded} TARGET_DIRECTORY ${target}
+    PROPERTIES COMPILE_DEFINITIONS
+               "KALIMO_DESCRIPTION_SYMBOL=${symbol};KALIMO_DESCRIPTION_BIN=\"${bin}\""
+               OBJECT_DEPENDS ${bin})
   add_dependencies(${target} ${target}_description)
 endfunction()

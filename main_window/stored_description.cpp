@@ -1,6 +1,6 @@
 #include "main_window/stored_description.h"
 
-// Start and end of the description, from stored_description.S.
+// Start and end of the description, embedded by the build.
 extern "C" {
 extern const std::uint8_t kalimo_form1_description_start[];
 extern const std::uint8_t kalimo_form1_description_end[];
