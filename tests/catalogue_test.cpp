@@ -61,6 +61,46 @@ std::string join(const std::vector<std::string>& texts) {
     return result;
 }
 
+// The names of the list, family by family, in list order; each entry with 1 to 5 rows.
+TEST(Catalogue, Entries) {
+    const std::vector<std::string> plane = {"Cercle",
+                                            "Couronne circulaire",
+                                            "Ellipse",
+                                            "Parallélogramme",
+                                            "Polygone régulier de n cotés",
+                                            "Secteurs circulaires de a degrés",
+                                            "Secteurs circulaires de a radians",
+                                            "Trapèze",
+                                            "Triangle isocèle",
+                                            "Triangles quelconques",
+                                            "Triangle rectangle"};
+    const std::vector<std::string> solids = {"Cône",
+                                             "Cylindre",
+                                             "Ellipsoïde de révolution",
+                                             "Fuseau",
+                                             "Parallépipède rectangle",
+                                             "Pyramide régulière à n faces",
+                                             "Sphère",
+                                             "Tore de révolution",
+                                             "Tronc de pyramide régulière à n faces",
+                                             "Zone sphérique"};
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        std::vector<std::string> names;
+        for (const Figure& figure : Catalogue(famille)) {
+            SCOPED_TRACE(figure.nom);
+            names.push_back(figure.nom);
+            EXPECT_EQ(figure.famille, famille);
+            const int n = figure.nombreLignes();
+            EXPECT_GE(n, 1);
+            EXPECT_LE(n, 5);
+            for (int row = 0; row < n; ++row) {
+                EXPECT_NE(figure.lignes[std::size_t(row)].unite, nullptr) << "row " << row + 1;
+            }
+        }
+        EXPECT_EQ(names, famille == Famille::Surfaces ? plane : solids);
+    }
+}
+
 TEST(Catalogue, Results) {
     struct Case {
         std::string entry;
