@@ -43,7 +43,7 @@ class Resultats {
     virtual void EcrireVolume(const std::string& texte) = 0;
 };
 
-// A compute step: the values of rows 1 to n, top first, in.
+// A compute step, on the values of rows 1 to n, top first.
 using Calcul = void (*)(std::span<const Variant> saisies, Resultats& resultats);
 
 // One input row: the caption of its label and its unit.
