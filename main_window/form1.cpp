@@ -1,46 +1,10 @@
 #include "main_window/form1.h"
 
 #include "about_window/form2.h"
-#include "figures/figures.h"
 
 namespace kalimo {
 
 namespace {
-
-using Procedure = void (*)(Form1&);
-
-// The figure procedure of each entry of NomsSurfaces and NomsVolumes, in table order.
-constexpr std::array<Procedure, Form1::kSurfaces> kProceduresSurfaces = {
-    SurfaceCercle,   SurfaceCouronne,      SurfaceEllipse,        SurfaceParallelogramme,
-    SurfacePolygone, SurfaceSecteurDegres, SurfaceSecteurRadians, SurfaceTrapeze,
-    SurfaceTriangle, SurfaceTriangle,      SurfaceTriangle};
-constexpr std::array<Procedure, Form1::kVolumes> kProceduresVolumes = {
-    VolumeCone,     VolumeCylindre, VolumeEllipsoide, VolumeFuseau,        VolumeParallelepipede,
-    VolumePyramide, VolumeSphere,   VolumeTore,       VolumeTroncPyramide, VolumeZoneSpherique};
-
-constexpr std::array<const char*, Form1::kSurfaces> kNomsSurfaces = {
-    "Cercle",
-    "Couronne circulaire",
-    "Ellipse",
-    "Parallélogramme",
-    "Polygone régulier de n cotés",
-    "Secteurs circulaires de a degrés",
-    "Secteurs circulaires de a radians",
-    "Trapèze",
-    "Triangle isocèle",
-    "Triangles quelconques",
-    "Triangle rectangle"};
-constexpr std::array<const char*, Form1::kVolumes> kNomsVolumes = {
-    "Cône",
-    "Cylindre",
-    "Ellipsoïde de révolution",
-    "Fuseau",
-    "Parallépipède rectangle",
-    "Pyramide régulière à n faces",
-    "Sphère",
-    "Tore de révolution",
-    "Tronc de pyramide régulière à n faces",
-    "Zone sphérique"};
 
 const Variant kCalcPreparer = Variant::integer(1);
 const Variant kCalcCalculer = Variant::integer(2);
@@ -93,11 +57,13 @@ Form1::Form1(forms::Application& application, const forms::Description& descript
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
+    const std::span<const Figure> surfaces = Catalogue(Famille::Surfaces);
     for (int i = 1; i <= kSurfaces; ++i) {
-        NomsSurfaces[std::size_t(i)] = kNomsSurfaces[std::size_t(i - 1)];
+        NomsSurfaces[std::size_t(i)] = surfaces[std::size_t(i - 1)].nom;
     }
+    const std::span<const Figure> volumes = Catalogue(Famille::Volumes);
     for (int i = 1; i <= kVolumes; ++i) {
-        NomsVolumes[std::size_t(i)] = kNomsVolumes[std::size_t(i - 1)];
+        NomsVolumes[std::size_t(i)] = volumes[std::size_t(i - 1)].nom;
     }
     Liste_Click();
 }
@@ -151,17 +117,61 @@ void Form1::Quitter_Click() {
     application().End();
 }
 
+// One test per name, plane names first, whatever the family shown; no test ends the others.
 void Form1::TraiterFigure() {
+    const std::span<const Figure> surfaces = Catalogue(Famille::Surfaces);
     for (int i = 1; i <= kSurfaces; ++i) {
         if (Liste.Text() == NomsSurfaces[std::size_t(i)]) {
-            kProceduresSurfaces[std::size_t(i - 1)](*this);
+            Traiter(surfaces[std::size_t(i - 1)]);
         }
     }
+    const std::span<const Figure> volumes = Catalogue(Famille::Volumes);
     for (int i = 1; i <= kVolumes; ++i) {
         if (Liste.Text() == NomsVolumes[std::size_t(i)]) {
-            kProceduresVolumes[std::size_t(i - 1)](*this);
+            Traiter(volumes[std::size_t(i - 1)]);
         }
     }
+}
+
+void Form1::Traiter(const Figure& figure) {
+    if (Calc == kCalcPreparer) {
+        PreparerFigure(figure);
+    }
+    if (Calc == kCalcCalculer) {
+        CalculerFigure(figure);
+    }
+}
+
+void Form1::PreparerFigure(const Figure& figure) {
+    forms::Label* legendes[] = {&Label1, &Label2, &Label3, &Label4, &Label11};
+    forms::Label* unites[] = {&Label5, &Label6, &Label7, &Label8, &Label12};
+    const int n = figure.nombreLignes();
+    for (int ligne = 0; ligne < n; ++ligne) {
+        legendes[ligne]->SetCaption(figure.lignes[std::size_t(ligne)].legende);
+    }
+    for (int ligne = 0; ligne < n; ++ligne) {
+        unites[ligne]->SetCaption(figure.lignes[std::size_t(ligne)].unite);
+    }
+    Masque = Variant::integer(std::int16_t(n));
+    AfficherSaisies();
+    const bool plane = figure.famille == Famille::Surfaces;
+    Schema.SetPicture((plane ? PicSur : PicVol).Cell(figure.schema));
+    Formule.SetPicture((plane ? PicForSur : PicForVol).Cell(figure.formule));
+    PreparerResultats();
+    if (figure.cacheVolume()) {
+        Label10.SetVisible(false);
+        ResultVol.SetVisible(false);
+    }
+}
+
+void Form1::CalculerFigure(const Figure& figure) {
+    CompleterSaisies();
+    forms::TextBox* saisies[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    std::vector<std::string> textes;
+    for (int ligne = 0; ligne < figure.nombreLignes(); ++ligne) {
+        textes.push_back(saisies[ligne]->Text());
+    }
+    Calculer(figure, textes, application().decimalSeparator(), *this);
 }
 
 void Form1::Surface_Click() {
@@ -239,13 +249,14 @@ void Form1::CompleterSaisies() {
     }
 }
 
-void Form1::EcrireResultat(forms::TextBox& champ, const Variant& valeur, std::string_view unite) {
-    champ.SetText(resultText(valeur, unite));
-    if (&champ == &ResultSur) {
-        surfaceEcrite_ = true;
-    } else if (&champ == &ResultVol) {
-        volumeEcrit_ = true;
-    }
+void Form1::EcrireSurface(const std::string& texte) {
+    ResultSur.SetText(texte);
+    surfaceEcrite_ = true;
+}
+
+void Form1::EcrireVolume(const std::string& texte) {
+    ResultVol.SetText(texte);
+    volumeEcrit_ = true;
 }
 
 } // namespace kalimo

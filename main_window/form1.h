@@ -1,19 +1,20 @@
 // The calculator's main window: its state, its handlers, the dispatch of the list's text to the
-// figure procedures, and the row and result routines that every figure shares.
+// figure catalogue, the prepare and compute steps it runs for a figure, and the row and result
+// routines that every figure shares.
 #pragma once
 
-#include "figures/number_rules.h"
+#include "figures/catalogue.h"
 #include "forms/forms.h"
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kalimo {
 
 class Form2;
 
-class Form1 {
+class Form1 : private Resultats {
   public:
     // Builds the window from its description and connects its handlers. The toolkit raises
     // Load when the window is first shown.
@@ -31,11 +32,12 @@ class Form1 {
     Variant Calc;   // 1: prepare the figure the list names, 2: compute it
     Variant Masque; // number of input rows of the figure prepared last
     Variant Vol;    // active family: 0 plane figures, 1 solids
-    static constexpr int kSurfaces = 11;
-    static constexpr int kVolumes = 10;
-    // Entries 1 to 11 and 1 to 10 (index 0 unused).
-    std::array<std::string, kSurfaces + 1> NomsSurfaces;
-    std::array<std::string, kVolumes + 1> NomsVolumes;
+    // The names of the two families, from the catalogue: entries 1 to kSurfaces and 1 to
+    // kVolumes (index 0 unused).
+    static inline const int kSurfaces = int(Catalogue(Famille::Surfaces).size());
+    static inline const int kVolumes = int(Catalogue(Famille::Volumes).size());
+    std::vector<std::string> NomsSurfaces = std::vector<std::string>(std::size_t(kSurfaces) + 1);
+    std::vector<std::string> NomsVolumes = std::vector<std::string>(std::size_t(kVolumes) + 1);
 
     // Handlers.
     void Form_Load();
@@ -46,13 +48,10 @@ class Form1 {
     void Surface_Click();
     void Volume_Click();
 
-    // Routines shared by the figure procedures.
+    // Routines shared by the figures.
     void AfficherSaisies();
     void PreparerResultats();
     void CompleterSaisies();
-    // Writes a result text into ResultSur or ResultVol: the number text of the value followed by
-    // its unit.
-    void EcrireResultat(forms::TextBox& champ, const Variant& valeur, std::string_view unite);
 
   private:
     forms::Window window_;
@@ -93,6 +92,18 @@ class Form1 {
 
   private:
     void TraiterFigure();
+    // The figure procedure of an entry: its prepare step when Calc is 1, its compute step when
+    // Calc is 2.
+    void Traiter(const Figure& figure);
+    // Captions and units of its rows, Masque, the rows shown, its diagram and formula, the
+    // result fields.
+    void PreparerFigure(const Figure& figure);
+    // Empty boxes filled, the figure's rows read, its results written.
+    void CalculerFigure(const Figure& figure);
+
+    // The results of the running compute step.
+    void EcrireSurface(const std::string& texte) override;
+    void EcrireVolume(const std::string& texte) override;
 
     // The about window: none until the first "&A Propos", then the same one to the end.
     std::unique_ptr<Form2> form2_;

@@ -1,5 +1,7 @@
-// The figure procedures through the real main window: the results of every entry, what each
-// prepare step shows, the errors of the number rules, and names typed into the list.
+// The figures through the real main window: what each prepare step shows, each entry's rows
+// going to its compute step and its results into their fields, what the window shows when a
+// computation fails, and names typed into the list.
+#include "figures/catalogue.h"
 #include "tests/support/calculator.h"
 
 #include <QComboBox>
@@ -28,199 +30,35 @@ class Figures : public CalculatorTest {
     }
 };
 
-std::string join(const std::vector<std::string>& texts) {
-    std::string result;
-    for (const std::string& t : texts) {
-        result += "\"" + t + "\" ";
-    }
-    return result;
-}
+// Each entry through the window: the rows it reads, top first, go to its compute step, the
+// results come back into their fields, and the empty boxes, hidden ones included, hold "0".
+// The results themselves are the catalogue's (catalogue_test).
+TEST_F(Figures, EachEntryComputesItsRowsIntoTheFields) {
+    // Distinct values, so that rows read in another order give other results.
+    const std::vector<std::string> typed = {"3", "2", "2.5", "7", "1.5"};
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            SCOPED_TRACE(figure.nom);
+            const int n = figure.nombreLignes();
+            const std::vector<std::string> inputs(typed.begin(), typed.begin() + n);
+            compute(figure.nom, inputs);
 
-TEST_F(Figures, Results) {
-    struct Case {
-        std::string entry;
-        std::vector<std::string> inputs;
-        std::string surface; // "" where the field is not written
-        std::string volume;
-    };
-    const Case cases[] = {
-        {"Cercle", {"2"}, " 12.56636 cm2", ""},
-        {"Cercle", {"2.5"}, " 19.6349375 cm2", ""},
-        {"Cercle", {"10"}, " 314.159 cm2", ""},
-        {"Cercle", {"0.1"}, " .0314159 cm2", ""},
-        {"Cercle", {"-2"}, " 12.56636 cm2", ""},
-        {"Cercle", {"abc"}, " 0 cm2", ""},
-        {"Cercle", {}, " 0 cm2", ""},
-        {"Couronne circulaire", {"2", "1"}, " 9.42477 cm2", ""},
-        {"Couronne circulaire", {"5", "3"}, " 50.26544 cm2", ""},
-        {"Couronne circulaire", {"3", "3"}, " 0 cm2", ""},
-        {"Couronne circulaire", {"1", "2"}, "-9.42477 cm2", ""},
-        {"Couronne circulaire", {}, " 0 cm2", ""},
-        {"Ellipse", {"3", "2"}, " 18.84954 cm2", ""},
-        {"Ellipse", {"0.5", "0.5"}, " .7853975 cm2", ""},
-        {"Ellipse", {"-3", "2"}, "-18.84954 cm2", ""},
-        {"Ellipse", {}, " 0 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"2", "90"}, " 3.14159 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"10", "45"}, " 39.269875 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"10", "60"}, " 52.3598333333333 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"1", "720"}, " 6.28318 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"2", "-90"}, "-3.14159 cm2", ""},
-        {"Secteurs circulaires de a degrés", {}, " 0 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"26", "13"}, " 76.6897025555555 cm2", ""},
-        {"Secteurs circulaires de a degrés", {"2", "19"}, " .663224555555555 cm2", ""},
-        {"Secteurs circulaires de a radians", {"10", "1.5"}, " 25.1252506697973 cm2", ""},
-        {"Secteurs circulaires de a radians", {"2", "2"}, " 2.18140514634864 cm2", ""},
-        {"Secteurs circulaires de a radians", {"2", "-2"}, "-2.18140514634864 cm2", ""},
-        {"Secteurs circulaires de a radians", {"10", "0"}, " 0 cm2", ""},
-        {"Secteurs circulaires de a radians", {}, " 0 cm2", ""},
-        {"Parallélogramme", {"5", "3"}, " 15 cm2", ""},
-        {"Parallélogramme", {"2.5", "4"}, " 10 cm2", ""},
-        {"Parallélogramme", {"0.1", "0.2"}, " .02 cm2", ""},
-        {"Parallélogramme", {"1.1", "1.1"}, " 1.21 cm2", ""},
-        {"Parallélogramme", {"-2", "3"}, "-6 cm2", ""},
-        {"Parallélogramme", {"0", "7"}, " 0 cm2", ""},
-        {"Parallélogramme", {"5cm", "3"}, " 15 cm2", ""},
-        {"Parallélogramme", {"2,5", "4"}, " 8 cm2", ""},
-        {"Parallélogramme", {}, " 0 cm2", ""},
-        {"Polygone régulier de n cotés", {"5", "6", "4"}, " 60 cm2", ""},
-        {"Polygone régulier de n cotés", {"1.7320508", "6", "2"}, " 10.3923048 cm2", ""},
-        {"Polygone régulier de n cotés", {"1", "1", "1"}, " .5 cm2", ""},
-        {"Polygone régulier de n cotés", {"3", "2.5", "2"}, " 7.5 cm2", ""},
-        {"Polygone régulier de n cotés", {"3", "0", "2"}, " 0 cm2", ""},
-        {"Polygone régulier de n cotés", {"3", "-4", "2"}, "-12 cm2", ""},
-        {"Polygone régulier de n cotés", {"-2", "6", "4"}, "-24 cm2", ""},
-        // Read through the 15-digit number text: the full input would end in ...518.
-        {"Polygone régulier de n cotés",
-         {"0.1234567890123456", "3", "1"},
-         " .185185183518519 cm2",
-         ""},
-        {"Polygone régulier de n cotés", {}, " 0 cm2", ""},
-        {"Trapèze", {"6", "4", "3"}, " 15 cm2", ""},
-        {"Trapèze", {"7", "2", "3"}, " 13.5 cm2", ""},
-        {"Trapèze", {"5", "3", "2.5"}, " 10 cm2", ""},
-        {"Trapèze", {"0.1", "0.2", "3"}, " .45 cm2", ""},
-        {"Trapèze", {"6", "-4", "3"}, " 3 cm2", ""},
-        {"Trapèze", {"-6", "4", "3"}, "-3 cm2", ""},
-        {"Trapèze", {"5cm", "3", "2"}, " 8 cm2", ""},
-        {"Trapèze", {}, " 0 cm2", ""},
-        {"Triangle isocèle", {"4", "3"}, " 6 cm2", ""},
-        {"Triangles quelconques", {"7", "3"}, " 10.5 cm2", ""},
-        {"Triangle rectangle", {"0.5", "0.3"}, " .075 cm2", ""},
-        {"Triangle rectangle", {"-4", "3"}, "-6 cm2", ""},
-        {"Triangle isocèle", {"-4", "-3"}, " 6 cm2", ""},
-        {"Triangles quelconques", {"4", "3"}, " 6 cm2", ""},
-        {"Triangle rectangle", {"4", "3"}, " 6 cm2", ""},
-        {"Triangle isocèle", {"abc", "3"}, " 0 cm2", ""},
-        {"Triangles quelconques", {}, " 0 cm2", ""},
-        {"Cône", {"3", "4"}, " 75.39816 cm2", " 37.69908 cm3"},
-        {"Cône", {"1", "1"}, " 7.58446918541569 cm2", " 1.04719666666667 cm3"},
-        {"Cône", {"2.5", "6"}, " 70.685775 cm2", " 39.269875 cm3"},
-        {"Cône", {"3", "0"}, " 56.54862 cm2", " 0 cm3"},
-        {"Cône", {"-3", "4"}, "-18.84954 cm2", " 37.69908 cm3"},
-        {"Cône", {"2,5", "6"}, " 52.3046794976335 cm2", " 25.13272 cm3"},
-        {"Cône", {}, " 0 cm2", " 0 cm3"},
-        // Inputs whose last digit shows the factor formed at run time, the order of the steps
-        // or where the divisor is applied; a literal factor or a regrouping gives another text.
-        {"Cône", {"10", "0.7"}, " 629.086748983282 cm2", " 73.3037666666666 cm3"},
-        {"Cylindre", {"2", "5"}, " 87.96452 cm2", " 62.8318 cm3"},
-        {"Cylindre", {"1.5", "2"}, " 32.986695 cm2", " 14.137155 cm3"},
-        {"Cylindre", {"1", "1"}, " 12.56636 cm2", " 3.14159 cm3"},
-        {"Cylindre", {}, " 0 cm2", " 0 cm3"},
-        {"Sphère", {"1"}, " 12.56636 cm2", " 4.18878666666667 cm3"},
-        {"Sphère", {"0.5"}, " 3.14159 cm2", " .523598333333333 cm3"},
-        {"Sphère", {"2"}, " 50.26544 cm2", " 33.5102933333333 cm3"},
-        {"Sphère", {"-1"}, " 12.56636 cm2", "-4.18878666666667 cm3"},
-        {"Sphère", {"-0.5"}, " 3.14159 cm2", "-.523598333333333 cm3"},
-        {"Sphère", {}, " 0 cm2", " 0 cm3"},
-        {"Sphère", {"2.8"}, " 98.5202624 cm2", " 91.9522449066666 cm3"},
-        {"Sphère", {"5.8"}, " 422.7323504 cm2", " 817.282544106666 cm3"},
-        {"Tore de révolution", {"2", "1"}, " 78.9567018248 cm2", " 39.4783509124 cm3"},
-        {"Tore de révolution", {"3", "0.5"}, " 59.2175263686 cm2", " 14.80438159215 cm3"},
-        {"Tore de révolution", {"1", "2"}, " 78.9567018248 cm2", " 78.9567018248 cm3"},
-        {"Tore de révolution", {"2", "-1"}, "-78.9567018248 cm2", " 39.4783509124 cm3"},
-        {"Tore de révolution", {}, " 0 cm2", " 0 cm3"},
-        {"Ellipsoïde de révolution", {"1", "1", "1"}, "", " 4.18878666666667 cm3"},
-        {"Ellipsoïde de révolution", {"2", "3", "4"}, "", " 100.53088 cm3"},
-        {"Ellipsoïde de révolution", {"5", "3", "3"}, "", " 188.4954 cm3"},
-        {"Ellipsoïde de révolution", {"0.5", "0.5", "0.5"}, "", " .523598333333333 cm3"},
-        {"Ellipsoïde de révolution", {"10", "10", "10"}, "", " 4188.78666666667 cm3"},
-        {"Ellipsoïde de révolution", {"-1", "1", "1"}, "", "-4.18878666666667 cm3"},
-        {"Ellipsoïde de révolution", {"-1", "-1", "1"}, "", " 4.18878666666667 cm3"},
-        {"Ellipsoïde de révolution", {}, "", " 0 cm3"},
-        {"Ellipsoïde de révolution", {"2.8", "2.8", "2.8"}, "", " 91.9522449066666 cm3"},
-        {"Fuseau", {"1", "90"}, " 3.14159 cm2", ""},
-        {"Fuseau", {"1", "45"}, " 1.570795 cm2", ""},
-        {"Fuseau", {"3", "60"}, " 18.84954 cm2", ""},
-        {"Fuseau", {"10", "1"}, " 3.49065555555556 cm2", ""},
-        {"Fuseau", {"0.5", "9"}, " .07853975 cm2", ""},
-        {"Fuseau", {"2", "360"}, " 50.26544 cm2", ""},
-        {"Fuseau", {"2", "720"}, " 100.53088 cm2", ""},
-        {"Fuseau", {"1", "-90"}, "-3.14159 cm2", ""},
-        {"Fuseau", {}, " 0 cm2", ""},
-        {"Fuseau", {"1", "19"}, " .663224555555555 cm2", ""},
-        {"Zone sphérique", {"2", "1"}, " 12.56636 cm2", ""},
-        {"Zone sphérique", {"10", "0.5"}, " 31.4159 cm2", ""},
-        {"Zone sphérique", {"3", "0.25"}, " 4.712385 cm2", ""},
-        {"Zone sphérique", {"0.1", "0.1"}, " .0628318 cm2", ""},
-        {"Zone sphérique", {"2", "4"}, " 50.26544 cm2", ""},
-        {"Zone sphérique", {"1", "-1"}, "-6.28318 cm2", ""},
-        {"Zone sphérique", {}, " 0 cm2", ""},
-        {"Parallépipède rectangle", {"2", "3", "4"}, " 52 cm2", " 24 cm3"},
-        {"Parallépipède rectangle", {"1.5", "2.5", "0.5"}, " 11.5 cm2", " 1.875 cm3"},
-        {"Parallépipède rectangle", {"0.1", "0.2", "0.3"}, " .22 cm2", " .006 cm3"},
-        {"Parallépipède rectangle", {"10", "10", "10"}, " 600 cm2", " 1000 cm3"},
-        {"Parallépipède rectangle", {"-2", "3", "4"}, "-4 cm2", "-24 cm3"},
-        {"Parallépipède rectangle", {"2,5", "3", "4"}, " 52 cm2", " 24 cm3"},
-        {"Parallépipède rectangle", {"abc", "3", "4"}, " 24 cm2", " 0 cm3"},
-        {"Parallépipède rectangle", {}, " 0 cm2", " 0 cm3"},
-        {"Pyramide régulière à n faces", {"2", "3", "4", "5"}, " 25 cm2", " 5 cm3"},
-        {"Pyramide régulière à n faces", {"2", "3", "6", "5"}, " 35 cm2", " 5 cm3"},
-        {"Pyramide régulière à n faces", {"1", "1", "3", "1"}, " 2 cm2", " .166666666666667 cm3"},
-        {"Pyramide régulière à n faces", {"3", "2", "4", "2.5"}, " 18.75 cm2", " 2.5 cm3"},
-        // (c x a) / 2 times h / 3; c x a x h / 6 would end in ...666 cm3.
-        {"Pyramide régulière à n faces",
-         {"1", "7", "4", "8.2"},
-         " 20.5 cm2",
-         " 9.56666666666667 cm3"},
-        {"Pyramide régulière à n faces", {"2", "3", "2.5", "5"}, " 17.5 cm2", " 5 cm3"},
-        {"Pyramide régulière à n faces", {"2", "-3", "4", "5"}, " 25 cm2", "-5 cm3"},
-        {"Pyramide régulière à n faces", {"2", "3", "0", "5"}, " 5 cm2", " 5 cm3"},
-        {"Pyramide régulière à n faces", {}, " 0 cm2", " 0 cm3"},
-        {"Tronc de pyramide régulière à n faces",
-         {"4", "2", "3", "4", "5"},
-         " 85 cm2",
-         " 8.82842712474619 cm3"},
-        {"Tronc de pyramide régulière à n faces", {"2", "2", "3", "4", "1"}, " 18 cm2", " 6 cm3"},
-        {"Tronc de pyramide régulière à n faces",
-         {"2", "1", "1", "4", "1"},
-         " 11.5 cm2",
-         " 1.47140452079103 cm3"},
-        // h / 3 before the product; h times the sum, then / 3, would end in ...479 cm3.
-        {"Tronc de pyramide régulière à n faces",
-         {"1", "3", "5", "4", "2"},
-         " 27 cm2",
-         " 9.5534180126148 cm3"},
-        {"Tronc de pyramide régulière à n faces", {"3", "0", "6", "4", "2"}, " 30 cm2", " 6 cm3"},
-        {"Tronc de pyramide régulière à n faces",
-         {"4", "2", "3", "0", "0"},
-         " 25 cm2",
-         " 8.82842712474619 cm3"},
-        {"Tronc de pyramide régulière à n faces",
-         {"-4", "-1", "3", "4", "5"},
-         "-41.5 cm2",
-         "-3 cm3"},
-        {"Tronc de pyramide régulière à n faces", {}, " 0 cm2", " 0 cm3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry + " " + join(c.inputs));
-        compute(c.entry, c.inputs);
-        EXPECT_EQ(f().ResultSur.Text(), c.surface);
-        EXPECT_EQ(f().ResultVol.Text(), c.volume);
-        // The boxes keep what was typed; the empty ones, hidden ones included, hold "0".
-        for (int row = 1; row <= 5; ++row) {
-            const std::size_t i = std::size_t(row - 1);
-            EXPECT_EQ(box(row).Text(),
-                      i < c.inputs.size() && !c.inputs[i].empty() ? c.inputs[i] : "0");
+            std::vector<std::string> boxes;
+            for (int row = 1; row <= 5; ++row) {
+                const std::size_t i = std::size_t(row - 1);
+                EXPECT_EQ(box(row).Text(), row <= n ? typed[i] : "0") << "row " << row;
+                boxes.push_back(box(row).Text());
+            }
+            struct Expected : Resultats {
+                std::string surface;
+                std::string volume;
+                void EcrireSurface(const std::string& texte) override { surface = texte; }
+                void EcrireVolume(const std::string& texte) override { volume = texte; }
+            } expected;
+            Calculer(figure, boxes, ".", expected);
+            ASSERT_FALSE(expected.surface.empty() && expected.volume.empty());
+            EXPECT_EQ(f().ResultSur.Text(), expected.surface);
+            EXPECT_EQ(f().ResultVol.Text(), expected.volume);
         }
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
@@ -359,8 +197,9 @@ TEST_F(Figures, Preparations) {
     }
 }
 
-// The entries that read by the user's number format refuse a text that is no number: the user
-// is told, no surface stands, the boxes keep what was typed and the window goes on.
+// A text that is no number in an entry that reads by the user's number format: the user is
+// told, no surface stands, the boxes keep what was typed and the window goes on. Which texts are
+// refused is the catalogue's (catalogue_test).
 TEST_F(Figures, TextThatIsNoNumber) {
     struct Entry {
         std::string name;
@@ -373,55 +212,38 @@ TEST_F(Figures, TextThatIsNoNumber) {
         {"Secteurs circulaires de a degrés", {"2", "90"}, " 3.14159 cm2"},
         {"Secteurs circulaires de a radians", {"2", "2"}, " 2.18140514634864 cm2"},
     };
-    const std::string bad[] = {"abc", "5cm", "   ", "1.5.2", "--3"};
+    const std::string text = "5cm";
     for (const Entry& e : entries) {
         choose(e.name);
-        for (const std::string& text : bad) {
-            for (std::size_t row = 0; row < e.inputs.size(); ++row) {
-                SCOPED_TRACE(e.name + " row " + std::to_string(row + 1) + " \"" + text + "\"");
-                typeRows(e.inputs);
-                click(f().Calcul);
-                ASSERT_EQ(f().ResultSur.Text(), e.surface);
-                ASSERT_TRUE(messages.empty());
+        for (std::size_t row = 0; row < e.inputs.size(); ++row) {
+            SCOPED_TRACE(e.name + " row " + std::to_string(row + 1));
+            typeRows(e.inputs);
+            click(f().Calcul);
+            ASSERT_EQ(f().ResultSur.Text(), e.surface);
+            ASSERT_TRUE(messages.empty());
 
-                std::vector<std::string> typed = e.inputs;
-                typed[row] = text;
-                typeRows(typed);
-                click(f().Calcul);
-                ASSERT_EQ(messages.size(), 1u);
-                if (text != "   ") {
-                    EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
-                }
-                EXPECT_EQ(f().ResultSur.Text(), "");
-                for (std::size_t i = 0; i < typed.size(); ++i) {
-                    EXPECT_EQ(box(int(i) + 1).Text(), typed[i]);
-                }
-                messages.clear();
+            std::vector<std::string> typed = e.inputs;
+            typed[row] = text;
+            typeRows(typed);
+            click(f().Calcul);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
+            EXPECT_EQ(f().ResultSur.Text(), "");
+            for (std::size_t i = 0; i < typed.size(); ++i) {
+                EXPECT_EQ(box(int(i) + 1).Text(), typed[i]);
             }
+            messages.clear();
         }
     }
 }
 
+// The user's decimal separator reaches the entries that read by it.
 TEST_F(Figures, FrenchDecimalComma) {
     app().SetDecimalSeparator(",");
-    struct Case {
-        std::string entry;
-        std::vector<std::string> inputs;
-        std::string surface;
-    };
-    const Case cases[] = {
-        {"Ellipse", {"0,5", "0,5"}, " .7853975 cm2"},
-        {"Polygone régulier de n cotés", {"1,5", "2", "2"}, " 3 cm2"},
-        {"Secteurs circulaires de a radians", {"10", "1,5"}, " 25.1252506697973 cm2"},
-        {"Secteurs circulaires de a degrés", {"10", "45"}, " 39.269875 cm2"},
-        // The other entries end the number at the comma whatever the user's format.
-        {"Cercle", {"2,5"}, " 12.56636 cm2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry + " " + join(c.inputs));
-        compute(c.entry, c.inputs);
-        EXPECT_EQ(f().ResultSur.Text(), c.surface);
-    }
+    compute("Ellipse", {"0,5", "0,5"});
+    EXPECT_EQ(f().ResultSur.Text(), " .7853975 cm2");
+    compute("Polygone régulier de n cotés", {"1,5", "2", "2"});
+    EXPECT_EQ(f().ResultSur.Text(), " 3 cm2");
     EXPECT_TRUE(messages.empty());
 }
 

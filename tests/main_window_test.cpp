@@ -60,27 +60,15 @@ TEST_F(MainWindow, CalculBeforeAnyFamilyChangesNothing) {
 }
 
 TEST_F(MainWindow, FamilyButtonsFillTheListAndPrepareTheFirstFigure) {
-    const std::vector<std::string> plane = {"Cercle",
-                                            "Couronne circulaire",
-                                            "Ellipse",
-                                            "Parallélogramme",
-                                            "Polygone régulier de n cotés",
-                                            "Secteurs circulaires de a degrés",
-                                            "Secteurs circulaires de a radians",
-                                            "Trapèze",
-                                            "Triangle isocèle",
-                                            "Triangles quelconques",
-                                            "Triangle rectangle"};
-    const std::vector<std::string> solids = {"Cône",
-                                             "Cylindre",
-                                             "Ellipsoïde de révolution",
-                                             "Fuseau",
-                                             "Parallépipède rectangle",
-                                             "Pyramide régulière à n faces",
-                                             "Sphère",
-                                             "Tore de révolution",
-                                             "Tronc de pyramide régulière à n faces",
-                                             "Zone sphérique"};
+    // The names of each family in list order, as the catalogue gives them (catalogue_test).
+    std::vector<std::string> plane;
+    for (const Figure& figure : Catalogue(Famille::Surfaces)) {
+        plane.push_back(figure.nom);
+    }
+    std::vector<std::string> solids;
+    for (const Figure& figure : Catalogue(Famille::Volumes)) {
+        solids.push_back(figure.nom);
+    }
     for (int round = 0; round < 2; ++round) {
         click(f().Surface);
         EXPECT_EQ(items(f().Liste), plane);
@@ -113,7 +101,7 @@ TEST_F(MainWindow, FamilyButtonsFillTheListAndPrepareTheFirstFigure) {
         EXPECT_EQ(QApplication::focusWidget(), f().Text1.widget());
     }
     click(f().Volume);
-    EXPECT_EQ(f().Liste.ListCount(), 10);
+    EXPECT_EQ(f().Liste.ListCount(), Form1::kVolumes);
 }
 
 TEST_F(MainWindow, PickingAnItemEmptiesTheBoxesAndPreparesItAgain) {
@@ -198,14 +186,14 @@ TEST_F(MainWindow, TypedNamesDispatchWhateverTheFamily) {
     typeInList("Cercle");
     click(f().Calcul);
     EXPECT_EQ(f().ResultSur.Text(), " 28.27431 cm2");
-    EXPECT_EQ(f().Liste.ListCount(), 11); // Return or typing never adds an item
+    EXPECT_EQ(f().Liste.ListCount(), Form1::kSurfaces); // Return or typing never adds an item
 }
 
 TEST_F(MainWindow, ReturnInTheListTextPicksNothing) {
     click(f().Volume);
     typeInList("Cercle");
     QTest::keyClick(static_cast<QComboBox*>(f().Liste.widget())->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(f().Liste.ListCount(), 10);
+    EXPECT_EQ(f().Liste.ListCount(), Form1::kVolumes);
     EXPECT_EQ(f().Liste.Text(), "Cercle");
     EXPECT_EQ(f().Label2.Caption(), "Hauteur (h) :"); // still the cone's rows
     EXPECT_EQ(rowsShown(), 2);
