@@ -9,23 +9,36 @@ PictureGrid::PictureGrid(Window& window, const Description& description)
     const GridStream stream = parseGridStream(description.stream);
     rows_ = stream.rows;
     cols_ = stream.cols;
+    width_ = stream.pixels.width;
+    height_ = stream.pixels.height;
+    rowLength_ = stream.pixels.rowLength;
     bitmapFile_ = stream.bitmap;
+    pixels_ = stream.pixels.pixels;
 }
 
 Picture PictureGrid::Cell(int k) const {
     if (rows_ <= 0 || cols_ <= 0 || k < 0 || k >= rows_ * cols_) {
         return {};
     }
-    if (bitmap_.isNull()) {
-        bitmap_ = QImage::fromData(bitmapFile_.data(), int(bitmapFile_.size()), "BMP");
-        if (bitmap_.isNull()) {
-            return {};
+    const int cellWidth = width_ / cols_;
+    const int cellHeight = height_ / rows_;
+    const int left = (k % cols_) * cellWidth;
+    const int top = (k / cols_) * cellHeight;
+    QImage cell(cellWidth, cellHeight, QImage::Format_RGB32);
+    if (cell.isNull()) {
+        return {};
+    }
+    for (int y = 0; y < cellHeight; ++y) {
+        // The stream's checks guarantee every row of the bitmap lies within the stored pixels.
+        const std::uint8_t* from = pixels_.data() +
+                                   std::size_t(height_ - 1 - (top + y)) * rowLength_ +
+                                   std::size_t(left) * 3;
+        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        for (int x = 0; x < cellWidth; ++x, from += 3) {
+            to[x] = qRgb(from[2], from[1], from[0]);
         }
     }
-    const int cellWidth = bitmap_.width() / cols_;
-    const int cellHeight = bitmap_.height() / rows_;
-    return Picture(
-        bitmap_.copy((k % cols_) * cellWidth, (k / cols_) * cellHeight, cellWidth, cellHeight));
+    return Picture(std::move(cell));
 }
 
 } // namespace forms
