@@ -2,6 +2,9 @@
 
 #include "forms/description/grid_stream.h"
 
+#include <bit>
+#include <cstring>
+
 namespace forms {
 
 PictureGrid::PictureGrid(Window& window, const Description& description)
@@ -34,7 +37,18 @@ Picture PictureGrid::Cell(int k) const {
                                    std::size_t(height_ - 1 - (top + y)) * rowLength_ +
                                    std::size_t(left) * 3;
         auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
-        for (int x = 0; x < cellWidth; ++x, from += 3) {
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Blue, green, red and the next byte, read as one little-endian word, are the pixel
+            // as 0xAARRGGBB once the alpha byte is set. The last pixel of a row is read by bytes,
+            // as the byte after it may lie beyond the stored pixels.
+            for (; x + 1 < cellWidth; ++x, from += 3) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, from, sizeof word);
+                to[x] = word | 0xFF000000U;
+            }
+        }
+        for (; x < cellWidth; ++x, from += 3) {
             to[x] = qRgb(from[2], from[1], from[0]);
         }
     }
