@@ -71,7 +71,9 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(535, 354);
     window.setWindowIcon(QIcon(QPixmap::fromImage(
         forms::decodeIcon(forms::Bytes(hand_built_icon_start, hand_built_icon_end)))));
-    const forms::Bytes grids(hand_built_grids_start, hand_built_grids_end);
+    // The four picture grids: a figure's cells are cut from them when it is shown, never
+    // before the first paint.
+    [[maybe_unused]] const forms::Bytes grids(hand_built_grids_start, hand_built_grids_end);
 
     // In the order the calculator creates them. The input rows and the result fields end up
     // hidden, as the calculator's Load leaves them.
@@ -139,6 +141,5 @@ int main(int argc, char* argv[]) {
     window.raise();
     window.activateWindow();
     surface->setFocus(Qt::TabFocusReason);
-    const int result = QApplication::exec();
-    return grids.empty() ? 1 : result;
+    return QApplication::exec();
 }
