@@ -1,4 +1,5 @@
-// Kalimo's benchmark: start-up to first paint beside an empty Qt window, and one "&Calcul".
+// Kalimo's benchmark: start-up to the end of the first paint beside the same window built by
+// hand in Qt Widgets, the user's picks, the program's own memory, and one "&Calcul".
 // Run: build/bench/kalimo_bench   (prints its figures; no pass or fail)
 #include "forms/description/reader.h"
 #include "main_window/form1.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kRuns = 20;
+constexpr int kRuns = 30;
 
 long long monotonicNow() {
     timespec now{};
@@ -23,15 +24,19 @@ long long monotonicNow() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Milliseconds from starting the program to its first paint.
-double startToFirstPaint(const QString& program) {
+// Runs a program to its end; its output's lines, and in `startToPaint` the milliseconds from
+// starting it to the time its first line reports, the end of its first paint.
+QList<QByteArray> run(const QString& program, double* startToPaint = nullptr) {
     QProcess process;
     process.setProgram(program);
     const long long start = monotonicNow();
     process.start();
     process.waitForFinished(30000);
-    const QByteArray out = process.readAllStandardOutput().trimmed();
-    return double(out.toLongLong() - start) / 1e6;
+    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+    if (startToPaint != nullptr) {
+        *startToPaint = double(lines.value(0).toLongLong() - start) / 1e6;
+    }
+    return lines;
 }
 
 struct Figures {
@@ -46,7 +51,7 @@ Figures summarize(std::vector<double> values) {
 }
 
 void print(const char* what, const Figures& f, const char* unit) {
-    std::printf("%-44s min %9.3f  median %9.3f  max %9.3f %s\n", what, f.min, f.median, f.max,
+    std::printf("  %-52s min %8.3f  median %8.3f  max %8.3f %s\n", what, f.min, f.median, f.max,
                 unit);
 }
 
@@ -56,28 +61,76 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     QApplication qt(argc, argv);
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString dir = QCoreApplication::applicationDirPath() + "/";
 
-    std::vector<double> calculator, empty, label;
-    startToFirstPaint(dir + "/calculator_first_paint"); // warm the file cache
-    startToFirstPaint(dir + "/empty_window_first_paint");
-    startToFirstPaint(dir + "/label_window_first_paint");
-    for (int i = 0; i < kRuns; ++i) {
-        calculator.push_back(startToFirstPaint(dir + "/calculator_first_paint"));
-        empty.push_back(startToFirstPaint(dir + "/empty_window_first_paint"));
-        label.push_back(startToFirstPaint(dir + "/label_window_first_paint"));
+    // Start to the end of the first paint, the four programs in turn.
+    struct Program {
+        const char* file;
+        const char* what;
+        std::vector<double> times;
+    };
+    Program programs[] = {
+        {"calculator_first_paint", "calculator", {}},
+        {"hand_built_first_paint", "the same 32 controls by hand in Qt Widgets", {}},
+        {"label_window_first_paint", "Qt 6 window with one label", {}},
+        {"empty_window_first_paint", "empty Qt 6 window", {}},
+    };
+    for (const Program& program : programs) {
+        run(dir + program.file); // warm the file cache
     }
-    const Figures c = summarize(calculator);
-    const Figures e = summarize(empty);
-    const Figures l = summarize(label);
-    std::printf("Start to first paint, offscreen, %d alternating runs each:\n", kRuns);
-    print("  calculator", c, "ms");
-    print("  empty Qt 6 window", e, "ms");
-    print("  Qt 6 window with one label", l, "ms");
-    std::printf("  ratio of the medians, calculator / empty window: %.2f (target: at most 1.5)\n",
-                c.median / e.median);
-    std::printf("  ratio of the medians, calculator / window with one label: %.2f\n\n",
-                c.median / l.median);
+    for (int i = 0; i < kRuns; ++i) {
+        for (Program& program : programs) {
+            double ms = 0;
+            run(dir + program.file, &ms);
+            program.times.push_back(ms);
+        }
+    }
+    std::printf("Start to the end of the first paint (all children painted, backing store "
+                "flushed),\noffscreen, %d alternating runs each:\n",
+                kRuns);
+    std::vector<Figures> paint;
+    for (const Program& program : programs) {
+        paint.push_back(summarize(program.times));
+        print(program.what, paint.back(), "ms");
+    }
+    std::printf("  ratios of the medians: calculator / hand-built window %.2f (target: at most "
+                "1.00)\n",
+                paint[0].median / paint[1].median);
+    std::printf("                         calculator / window with one label %.2f\n",
+                paint[0].median / paint[2].median);
+    std::printf("                         calculator / empty window %.2f\n",
+                paint[0].median / paint[3].median);
+    std::printf("                         hand-built window / empty window %.2f\n\n",
+                paint[1].median / paint[3].median);
+
+    // The picks and the memory, in fresh calculators.
+    std::vector<double> picks[4];
+    std::vector<double> startRss, endRss, growth;
+    for (int i = 0; i < kRuns; ++i) {
+        const QList<QByteArray> lines = run(dir + "calculator_picks");
+        const QList<QByteArray> fields = lines.value(1).split(' ');
+        if (fields.size() != 6) {
+            std::fprintf(stderr, "calculator_picks printed no figures\n");
+            return 1;
+        }
+        for (int k = 0; k < 4; ++k) {
+            picks[k].push_back(fields[k].toDouble());
+        }
+        startRss.push_back(fields[4].toDouble() / 1024);
+        endRss.push_back(fields[5].toDouble() / 1024);
+        growth.push_back(endRss.back() - startRss.back());
+    }
+    std::printf("Picks in a started calculator, the handler run to its end, %d runs:\n", kRuns);
+    print("first pick, \"&Surfaces planes\"", summarize(picks[0]), "ms");
+    print("first pick, \"&Volumes et surfaces non planes\"", summarize(picks[1]), "ms");
+    print("later pick, \"&Surfaces planes\" again", summarize(picks[2]), "ms");
+    print("later pick, \"&Volumes et surfaces non planes\" again", summarize(picks[3]), "ms");
+    std::printf("  target: a first pick of at most 0.30 ms\n");
+    std::printf("The program's own memory (RssAnon), %d runs:\n", kRuns);
+    print("after start (first paint ended)", summarize(startRss), "MiB");
+    print("after all 21 entries", summarize(endRss), "MiB");
+    print("growth over the 21 entries", summarize(growth), "MiB");
+    std::printf("  target: a growth of at most 1.50 MiB\n\n");
 
     // One "&Calcul" on the circle, in process.
     forms::initializeToolkit();
@@ -98,6 +151,6 @@ int main(int argc, char* argv[]) {
     }
     std::printf("One \"&Calcul\" on the circle (%s), %d runs of %d:\n",
                 form1.ResultSur.Text().c_str(), kRuns, kCalls);
-    print("  time per press", summarize(calcul), "us");
+    print("time per press", summarize(calcul), "us");
     return 0;
 }

@@ -1,15 +1,13 @@
-// An empty Qt window of the calculator's size, stopped at its first paint: the yardstick.
+// An empty Qt window of the calculator's size, stopped at the end of its first paint.
 #include "bench/first_paint.h"
 
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
-    QApplication qt(argc, argv);
+    FirstPaintApplication qt(argc, argv);
     QWidget window;
     window.setWindowTitle("Kalimo");
     window.setFixedSize(535, 354);
-    FirstPaint firstPaint;
-    window.installEventFilter(&firstPaint);
     window.show();
     return QApplication::exec();
 }

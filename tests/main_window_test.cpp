@@ -1,5 +1,6 @@
 // The main window driven through its real widgets: start, family buttons, list, "&Calcul",
 // the guard around errors, the about window and the end of the program.
+#include "main_window/stored_description.h"
 #include "tests/support/calculator.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 
 namespace kalimo::testing {
 namespace {
@@ -45,9 +47,15 @@ TEST_F(MainWindow, StartsWithTheListTextAndNoRowsOrResults) {
     EXPECT_TRUE(f().Masque.isEmpty());
     EXPECT_TRUE(f().Vol.isEmpty());
     EXPECT_EQ(f().about(), nullptr);
-    // No bitmap is decoded before a cell is asked for.
-    EXPECT_FALSE(f().PicSur.decoded());
-    EXPECT_FALSE(f().PicVol.decoded());
+    // The grids decode nothing at start: their bitmaps stay in the stored description.
+    const forms::Bytes stored = storedForm1Description();
+    for (const forms::PictureGrid* grid :
+         {&f().PicSur, &f().PicForSur, &f().PicVol, &f().PicForVol}) {
+        const auto at = [](forms::Bytes bytes) { return std::uintptr_t(bytes.data()); };
+        EXPECT_GE(at(grid->bitmapFile()), at(stored)) << grid->name();
+        EXPECT_LE(at(grid->bitmapFile()) + grid->bitmapFile().size(), at(stored) + stored.size())
+            << grid->name();
+    }
 }
 
 TEST_F(MainWindow, CalculBeforeAnyFamilyChangesNothing) {
