@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace forms {
 
@@ -122,6 +124,22 @@ void ListCombo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+// Qt's editable combo box makes the typed text its current item when editing finishes, and
+// reports that as activated; the line edit's signals are held while the focus leaves, so that
+// never happens.
+void ListCombo::focusOutEvent(QFocusEvent* event) {
+    const QSignalBlocker holdEditingFinished(lineEdit());
+    QComboBox::focusOutEvent(event);
+}
+
+void ListCombo::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {
