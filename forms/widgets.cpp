@@ -162,6 +162,50 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
     QToolButton::keyPressEvent(event);
 }
 
+namespace {
+constexpr int kCaptionIndent = 8; // from the frame's left edge to its caption
+constexpr int kCaptionGap = 2;    // cleared of the border line either side of the caption
+} // namespace
+
+FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameBox::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+QRect FrameBox::captionRect() const {
+    if (caption_.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics(font());
+    const QSize size = metrics.size(Qt::TextSingleLine, caption_);
+    return {kCaptionIndent, 0, size.width(), metrics.height()};
+}
+
+int FrameBox::borderTop() const {
+    return QFontMetrics(font()).height() / 2;
+}
+
+// The border is etched: a shadow line with a light line one pixel in and down.
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect border(0, borderTop(), width() - 1, height() - borderTop() - 1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.adjusted(1, 1, 0, 0));
+    if (caption_.isEmpty()) {
+        return;
+    }
+    const QRect caption = captionRect();
+    painter.fillRect(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+}
+
 // A picture box takes the focus like any other control that is not a label.
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);

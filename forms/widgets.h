@@ -69,6 +69,25 @@ class PictureButton : public QToolButton {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A frame drawn as a desktop group box: its caption sits in the top border line, a little in
+// from the left, and the inside starts below that line.
+class FrameBox : public QWidget {
+  public:
+    explicit FrameBox(QWidget* parent);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // Where the caption is drawn, in the frame's own coordinates; empty without a caption.
+    QRect captionRect() const;
+    // The y of the top border line: the middle of the caption's height.
+    int borderTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString caption_;
+};
+
 // Shows one image from its top left corner, unscaled and clipped to the box.
 class PictureView : public QWidget {
   public:
