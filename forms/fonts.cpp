@@ -39,20 +39,34 @@ int emPixels(double points) {
     return int(std::lround(points * dpi / 72.0));
 }
 
-// The families to ask for, best first. A look-alike that is installed comes before a stored
-// name that is not, so that no search for a missing family delays the first paint.
-QStringList familiesFor(const QString& family, double points, int weight) {
+// The look-alike of "MS Sans Serif" is Liberation Sans, which is wider. Narrowed to 95 % at
+// regular weight it comes within two pixels of the stored face's width on the texts of both
+// windows, so that captions wrap where they were laid out to. Bold stays as designed, the stored
+// face's bold being wider still.
+constexpr int kSansSerifLookAlikeStretch = 95;
+
+// The families to ask for, best first, and the stretch, which is set in full so that no font
+// takes the look-alike's from the font of the controls. A look-alike that is installed comes
+// before a stored name that is not, so that no search for a missing family delays the first
+// paint.
+void chooseFamilies(QFont& font, const QString& family, double points, int weight) {
     if (family == kSansSerif) {
-        if (weight < QFont::DemiBold && emPixels(points) == kSansSerifStrikeEm &&
-            bitmapSansSerifLoaded()) {
-            return {family, "Liberation Sans"};
+        const bool regular = weight < QFont::DemiBold;
+        if (regular && emPixels(points) == kSansSerifStrikeEm && bitmapSansSerifLoaded()) {
+            font.setFamilies({family, "Liberation Sans"});
+            font.setStretch(QFont::Unstretched);
+            return;
         }
-        return {"Liberation Sans", family};
+        font.setFamilies({"Liberation Sans", family});
+        font.setStretch(regular ? kSansSerifLookAlikeStretch : int(QFont::Unstretched));
+        return;
     }
+    font.setStretch(QFont::Unstretched);
     if (family == u"Comic Sans MS") {
-        return {"Comic Neue", family};
+        font.setFamilies({"Comic Neue", family});
+        return;
     }
-    return {family};
+    font.setFamilies({family});
 }
 
 } // namespace
@@ -61,7 +75,7 @@ QFont fontOf(const FontValue& value) {
     const double points = double(value.size) / 10000.0;
     const int weight = std::clamp<int>(value.weight, 1, 1000);
     QFont font;
-    font.setFamilies(familiesFor(QString::fromStdString(value.name), points, weight));
+    chooseFamilies(font, QString::fromStdString(value.name), points, weight);
     font.setPointSizeF(points);
     font.setWeight(QFont::Weight(weight));
     font.setItalic((value.styleFlags & 2) != 0);

@@ -181,8 +181,7 @@ QRect FrameBox::captionRect() const {
         return {};
     }
     const QFontMetrics metrics(font());
-    const QSize size = metrics.size(Qt::TextSingleLine, caption_);
-    return {kCaptionIndent, 0, size.width(), metrics.height()};
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height()};
 }
 
 int FrameBox::borderTop() const {
