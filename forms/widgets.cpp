@@ -99,6 +99,8 @@ ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     setMaxVisibleItems(12);
+    // Not the combo box's wheel focus: a wheel turned over the list must not take the focus.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
 }
 

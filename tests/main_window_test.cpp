@@ -280,6 +280,9 @@ bool wheelOver(QWidget* widget) {
 // the list a wheel step picks the next item, as the arrow key does.
 TEST_F(MainWindow, WheelPicksOnlyWhenTheListHasTheFocus) {
     compute("Couronne circulaire", {"2", "1"});
+    // The desktop hands a wheel event to a control whose policy takes the focus by the wheel only
+    // after giving it the focus.
+    EXPECT_NE(f().Liste.widget()->focusPolicy(), Qt::WheelFocus);
     f().Text1.SetFocus();
     ASSERT_TRUE(f().Text1.widget()->hasFocus());
     EXPECT_FALSE(wheelOver(f().Liste.widget()));
