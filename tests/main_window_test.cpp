@@ -280,8 +280,8 @@ bool wheelOver(QWidget* widget) {
 // the list a wheel step picks the next item, as the arrow key does.
 TEST_F(MainWindow, WheelPicksOnlyWhenTheListHasTheFocus) {
     compute("Couronne circulaire", {"2", "1"});
-    // The desktop hands a wheel event to a control whose policy takes the focus by the wheel only
-    // after giving it the focus.
+    // A wheel turned over a control of the wheel-focus policy gives it the focus before the
+    // control sees the wheel; the events sent below skip that step, so the policy is checked.
     EXPECT_NE(f().Liste.widget()->focusPolicy(), Qt::WheelFocus);
     f().Text1.SetFocus();
     ASSERT_TRUE(f().Text1.widget()->hasFocus());
