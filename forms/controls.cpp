@@ -6,7 +6,6 @@
 #include "forms/window.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
@@ -222,10 +221,14 @@ void PictureBox::applySize() {
 }
 
 Frame::Frame(Window& window, const Description& description, QWidget* parent)
-    : Control(window, description, new QGroupBox(parent)) {
-    auto* box = static_cast<QGroupBox*>(widget());
+    : Control(window, description, new FrameBox(parent)) {
+    auto* box = static_cast<FrameBox*>(widget());
     applyCommon(box, description);
-    box->setTitle(qs(description.caption.value_or(std::string())));
+    box->setCaption(qs(description.caption.value_or(std::string())));
+}
+
+std::string Frame::Caption() const {
+    return utf8(static_cast<FrameBox*>(widget())->caption());
 }
 
 Timer::Timer(Window& window, const Description& description)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 class QTimer;
@@ -34,6 +35,8 @@ class Picture {
 // Decodes the image of an icon file (the largest image in it); a null image when the bytes are
 // not an icon this layer can read.
 QImage decodeIcon(Bytes iconFile);
+// Every image of an icon file that this layer can read, in the file's order.
+std::vector<QImage> decodeIconImages(Bytes iconFile);
 
 // Every control of a window: reached by name, shown or hidden.
 class Control {
@@ -121,6 +124,7 @@ class PictureBox : public Control {
 class Frame : public Control {
   public:
     Frame(Window& window, const Description& description, QWidget* parent);
+    std::string Caption() const;
 };
 
 // Raises Timer every Interval milliseconds while Interval is above 0, also while its window is

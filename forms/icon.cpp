@@ -68,12 +68,12 @@ QImage decodeImage(Bytes image) {
 
 } // namespace
 
-QImage decodeIcon(Bytes file) {
+std::vector<QImage> decodeIconImages(Bytes file) {
     if (file.size() < 6 || u16(file, 0) != 0 || u16(file, 2) != 1) {
         return {};
     }
     const std::size_t count = u16(file, 4);
-    QImage best;
+    std::vector<QImage> images;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = 6 + 16 * i;
         if (entry + 16 > file.size()) {
@@ -85,8 +85,18 @@ QImage decodeIcon(Bytes file) {
             continue;
         }
         QImage image = decodeImage(file.subspan(offset, size));
-        if (!image.isNull() && image.width() > best.width()) {
-            best = image;
+        if (!image.isNull()) {
+            images.push_back(std::move(image));
+        }
+    }
+    return images;
+}
+
+QImage decodeIcon(Bytes file) {
+    QImage best;
+    for (QImage& image : decodeIconImages(file)) {
+        if (image.width() > best.width()) {
+            best = std::move(image);
         }
     }
     return best;

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace forms {
 
@@ -97,6 +99,8 @@ ListCombo::ListCombo(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     setMaxVisibleItems(12);
+    // Not the combo box's wheel focus: a wheel turned over the list must not take the focus.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
 }
 
@@ -124,6 +128,22 @@ void ListCombo::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
+// Qt's editable combo box makes the typed text its current item when editing finishes, and
+// reports that as activated; the line edit's signals are held while the focus leaves, so that
+// never happens.
+void ListCombo::focusOutEvent(QFocusEvent* event) {
+    const QSignalBlocker holdEditingFinished(lineEdit());
+    QComboBox::focusOutEvent(event);
+}
+
+void ListCombo::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
 void CaptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -142,6 +162,49 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+namespace {
+constexpr int kCaptionIndent = 8; // from the frame's left edge to its caption
+constexpr int kCaptionGap = 2;    // cleared of the border line either side of the caption
+} // namespace
+
+FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameBox::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+QRect FrameBox::captionRect() const {
+    if (caption_.isEmpty()) {
+        return {};
+    }
+    const QFontMetrics metrics(font());
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height()};
+}
+
+int FrameBox::borderTop() const {
+    return QFontMetrics(font()).height() / 2;
+}
+
+// The border is etched: a shadow line with a light line one pixel in and down.
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect border(0, borderTop(), width() - 1, height() - borderTop() - 1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.adjusted(1, 1, 0, 0));
+    if (caption_.isEmpty()) {
+        return;
+    }
+    const QRect caption = captionRect();
+    painter.fillRect(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
 // A picture box takes the focus like any other control that is not a label.

@@ -33,8 +33,11 @@ class WrappingLabel : public QWidget {
     bool rightAligned_ = false;
 };
 
-// The editable drop-down list: no completion, no item added from the typed text, and Return in
-// its text picks nothing.
+// The editable drop-down list: no completion, no item added from the typed text. An item is
+// picked (activated) only from the drop-down, by the arrow keys in the closed list, or by the
+// wheel while the list has the focus. Return in its text and the end of editing (the focus
+// leaving it) pick nothing, also when the typed text equals an item: the typed text stays. The
+// wheel over a list without the focus goes on to the window.
 class ListCombo : public QComboBox {
   public:
     explicit ListCombo(QWidget* parent);
@@ -42,6 +45,8 @@ class ListCombo : public QComboBox {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A push button whose caption wraps at blanks within the button, centred, its access letter
@@ -62,6 +67,25 @@ class PictureButton : public QToolButton {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A frame drawn as a desktop group box: its caption sits in the top border line, a little in
+// from the left, and the inside starts below that line.
+class FrameBox : public QWidget {
+  public:
+    explicit FrameBox(QWidget* parent);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // Where the caption is drawn, in the frame's own coordinates; empty without a caption.
+    QRect captionRect() const;
+    // The y of the top border line: the middle of the caption's height.
+    int borderTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString caption_;
 };
 
 // Shows one image from its top left corner, unscaled and clipped to the box.

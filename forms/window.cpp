@@ -48,9 +48,13 @@ Window::Window(Application& application, const Description& description)
         widget_->move(twipsToPixels(area.left), twipsToPixels(area.top));
     }
     if (description.icon) {
-        const QImage icon = decodeIcon(*description.icon);
+        // Every size the icon holds: a title bar takes the small one, a task switcher the large.
+        QIcon icon;
+        for (const QImage& image : decodeIconImages(*description.icon)) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
         if (!icon.isNull()) {
-            widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+            widget_->setWindowIcon(icon);
         }
     }
     build(description, widget_.get());

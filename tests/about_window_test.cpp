@@ -6,7 +6,6 @@
 #include "tests/support/calculator.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -110,8 +109,8 @@ TEST_F(AboutWindow, EachTickShowsTheNextOfTwentyCells) {
 TEST_F(AboutWindow, TextsAsTheWindowShowsThem) {
     Form2& about = loadedWithoutClock();
     EXPECT_EQ(about.window().Caption(), "A Propos");
-    EXPECT_EQ(static_cast<QGroupBox*>(about.Frame1.widget())->title(), u"Introduction");
-    EXPECT_EQ(static_cast<QGroupBox*>(about.Frame2.widget())->title(), u"A propos du programme");
+    EXPECT_EQ(about.Frame1.Caption(), "Introduction");
+    EXPECT_EQ(about.Frame2.Caption(), "A propos du programme");
     EXPECT_EQ(about.Command1.Caption(), "&OK");
     EXPECT_EQ(about.Label2.Caption(),
               "Ce programme permet de calculer différents volumes et surfaces. Il suffit pour "

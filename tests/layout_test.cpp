@@ -3,7 +3,9 @@
 #include "tests/support/calculator.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTest>
+#include <algorithm>
 
 namespace kalimo::testing {
 namespace {
@@ -102,6 +104,32 @@ TEST_F(Layout, TabVisitsTheShownControlsInTabIndexOrder) {
             << "after " << order[i - 1]->name() << " expected " << order[i]->name() << ", got "
             << (focus ? focus->objectName().toStdString() : "nothing");
     }
+}
+
+// Each window carries every image of its icon file: the about window's eye its 16 x 16, as
+// drawn for a title bar, and its 32 x 32, not one scaled from the other; the main window's icon
+// holds one image of 32 x 32.
+TEST_F(Layout, WindowsCarryEveryImageOfTheirIcons) {
+    Form2 about(app());
+    struct Case {
+        forms::Window* window;
+        QList<QSize> sizes;
+    };
+    const Case cases[] = {{&f().window(), {QSize(32, 32)}},
+                          {&about.window(), {QSize(16, 16), QSize(32, 32)}}};
+    for (const Case& c : cases) {
+        const QIcon icon = c.window->widget()->windowIcon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+        EXPECT_EQ(sizes, c.sizes) << c.window->name();
+    }
+    const QIcon eye = about.window().widget()->windowIcon();
+    const QImage small = eye.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage large = eye.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(small.size(), QSize(16, 16));
+    EXPECT_NE(small, large.scaled(16, 16));
+    EXPECT_NE(small, large.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace

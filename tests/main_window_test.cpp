@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cstdint>
+#include <functional>
 
 namespace kalimo::testing {
 namespace {
@@ -213,6 +215,84 @@ TEST_F(MainWindow, ArrowKeysInTheClosedListPickTheNextItem) {
     QTest::keyClick(f().Liste.widget(), Qt::Key_Down);
     EXPECT_EQ(f().Liste.Text(), "Couronne circulaire");
     EXPECT_EQ(f().Calc, Variant::integer(1));
+}
+
+// The list's text field as the user reaches it: a real mouse click into it gives it the focus.
+QLineEdit* focusListText(forms::ComboBox& list) {
+    QLineEdit* edit = static_cast<QComboBox*>(list.widget())->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(list.widget()->hasFocus());
+    return edit;
+}
+
+// Typing a name into the list picks nothing, however the typing ends: the focus leaving the list
+// for a mouse click on "&Calcul", Tab, or Return. "&Calcul" then dispatches on the typed text and
+// computes the ellipse on the rows that show.
+TEST_F(MainWindow, TypedNamePicksNothingWhenTheTypingEnds) {
+    struct Case {
+        const char* ending;
+        std::function<void(QLineEdit*)> end;
+    };
+    const Case cases[] = {
+        {"mouse click on Calcul", [](QLineEdit*) {}},
+        {"Tab", [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Tab); }},
+        {"Return", [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Return); }},
+    };
+    for (const Case& c : cases) {
+        compute("Couronne circulaire", {"2", "1"});
+        ASSERT_EQ(f().ResultSur.Text(), " 9.42477 cm2");
+        QLineEdit* edit = focusListText(f().Liste);
+        typeInList("Ellipse");
+        c.end(edit);
+        EXPECT_EQ(f().Liste.Text(), "Ellipse") << c.ending;
+        EXPECT_EQ(f().Text1.Text(), "2") << c.ending;
+        EXPECT_EQ(f().Calc, Variant::integer(2)) << c.ending; // no prepare step ran
+        click(f().Calcul);                                    // a real mouse click
+        EXPECT_FALSE(f().Liste.widget()->hasFocus()) << c.ending;
+        EXPECT_EQ(f().ResultSur.Text(), " 6.28318 cm2") << c.ending;
+        EXPECT_EQ(f().Text1.Text(), "2") << c.ending;
+        EXPECT_EQ(f().Text2.Text(), "1") << c.ending;
+        EXPECT_EQ(f().Label2.Caption(), "Petit Rayon (r) :") << c.ending;
+    }
+    // A typed text that equals an item only without regard to case stays as typed.
+    focusListText(f().Liste);
+    typeInList("ellipse");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f().Liste.Text(), "ellipse");
+    EXPECT_EQ(f().Text1.Text(), "2");
+    EXPECT_EQ(f().Liste.ListCount(), 11);
+}
+
+// One wheel step down over the list.
+bool wheelOver(QWidget* widget) {
+    QWheelEvent wheel(QPointF(widget->rect().center()),
+                      QPointF(widget->mapToGlobal(widget->rect().center())), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    return wheel.isAccepted();
+}
+
+// A list without the focus takes no wheel: it goes on to the window beneath. With the focus in
+// the list a wheel step picks the next item, as the arrow key does.
+TEST_F(MainWindow, WheelPicksOnlyWhenTheListHasTheFocus) {
+    compute("Couronne circulaire", {"2", "1"});
+    // A wheel turned over a control of the wheel-focus policy gives it the focus before the
+    // control sees the wheel; the events sent below skip that step, so the policy is checked.
+    EXPECT_NE(f().Liste.widget()->focusPolicy(), Qt::WheelFocus);
+    f().Text1.SetFocus();
+    ASSERT_TRUE(f().Text1.widget()->hasFocus());
+    EXPECT_FALSE(wheelOver(f().Liste.widget()));
+    EXPECT_EQ(f().Liste.Text(), "Couronne circulaire");
+    EXPECT_EQ(f().Text1.Text(), "2");
+    EXPECT_EQ(f().Text2.Text(), "1");
+    EXPECT_EQ(f().Calc, Variant::integer(2));
+
+    focusListText(f().Liste);
+    EXPECT_TRUE(wheelOver(f().Liste.widget()));
+    EXPECT_EQ(f().Liste.Text(), "Ellipse");
+    EXPECT_EQ(f().Text1.Text(), "");
+    EXPECT_EQ(f().Calc, Variant::integer(1));
+    EXPECT_EQ(f().Label2.Caption(), "Petit rayon (b)");
 }
 
 TEST_F(MainWindow, AboutWindowIsCreatedOnceShownModallyAndHiddenByOk) {

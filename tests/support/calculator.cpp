@@ -49,6 +49,13 @@ void CalculatorTest::pick(const std::string& item) {
     const QRect rect = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QApplication::processEvents();
+    // A desktop gives the keyboard back to the window once its drop-down closes; the offscreen
+    // platform leaves no window active.
+    QWidget* window = f().window().widget();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    }
 }
 
 namespace {
