@@ -176,17 +176,10 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The code point as the quotation shows it.
+// The code point as the quotation shows it: a control character, a format character or a line
+// or paragraph separator by its code, written with characters that every font has.
 void appendVisible(std::string& out, char32_t c) {
-    if (c < 0x20) {
-        appendUtf8(out, 0x2400 + c); // control pictures: "␀", "␉", "␊", ...
-        return;
-    }
-    if (c == 0x7F) {
-        appendUtf8(out, 0x2421); // "␡"
-        return;
-    }
-    if ((c >= 0x80 && c <= 0x9F) || within(kInvisible, c)) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || within(kInvisible, c)) {
         static constexpr char kHex[] = "0123456789ABCDEF";
         std::string code;
         for (char32_t v = c; v != 0 || code.size() < 4; v >>= 4) {
@@ -225,7 +218,10 @@ std::string quotedText(std::string_view text) {
         ++characters;
     }
 
-    std::string result = "« \u2068";
+    // The left-to-right mark keeps the sentence left to right also where the text is laid out
+    // by a toolkit that looks inside isolates for the direction of a paragraph that begins with
+    // the quotation.
+    std::string result = "\u200E« \u2068";
     result += body;
     result += "\u2069";
     if (k < codes.size()) {

@@ -10,13 +10,13 @@ namespace kalimo {
 
 // The text (UTF-8) between French quotation marks: « text ».
 // - The text is isolated (U+2068 ... U+2069), so that right-to-left letters in it never turn the
-//   sentence around it.
-// - Characters that show nothing or act on the text around them are shown by a visible form:
-//   a control character below U+0020 by its control picture (U+2400 ... U+241F: "␀", "␉",
-//   "␊"), DEL by "␡"; the other control characters, the format characters (direction marks,
-//   embeddings, overrides and isolates, zero-width space, byte order mark, ...) and the line and
-//   paragraph separators by their code, "<U+202E>". The two joiners U+200C and U+200D stay as
-//   they are: they only choose the shapes of the letters around them.
+//   sentence around it, and a left-to-right mark (U+200E) comes before the opening quotation
+//   mark, for a message that begins with the quotation.
+// - Characters that show nothing or act on the text around them are shown by their code,
+//   "<U+000A>", "<U+202E>": the control characters (U+0000 to U+001F, U+007F to U+009F), the
+//   format characters (direction marks, embeddings, overrides and isolates, zero-width space,
+//   byte order mark, ...) and the line and paragraph separators. The two joiners U+200C and
+//   U+200D stay as they are: they only choose the shapes of the letters around them.
 // - A byte sequence that is no UTF-8 shows as U+FFFD.
 // - At most kQuoteLimit characters are quoted, then "…" follows the quotation. A character is a
 //   letter with the marks that follow it (accents, vowel signs, variation selectors, skin

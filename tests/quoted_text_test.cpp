@@ -10,7 +10,8 @@
 namespace kalimo {
 namespace {
 
-const std::string kOpen = "« \u2068";  // quotation mark, blank, first strong isolate
+// Left-to-right mark, quotation mark, blank, first strong isolate.
+const std::string kOpen = "\u200E« \u2068";
 const std::string kClose = "\u2069 »"; // pop directional isolate, blank, quotation mark
 
 std::string repeated(const std::string& piece, int times) {
@@ -46,9 +47,9 @@ TEST(QuotedText, ShowsWhatWasTypedInsideAnIsolate) {
         {"plain text", "abc", "abc", false},
         {"right-to-left override", "\u202E12a", "<U+202E>12a", false},
         {"mark and embedding after the text", "x\u200F\u202B", "x<U+200F><U+202B>", false},
-        {"NUL", std::string("\0a", 2), "\u2400a", false},
-        {"line feed", "1\n2", "1\u240A2", false},
-        {"tab, carriage return, DEL", "1\t2\r3\x7F", "1\u24092\u240D3\u2421", false},
+        {"NUL", std::string("\0a", 2), "<U+0000>a", false},
+        {"line feed", "1\n2", "1<U+000A>2", false},
+        {"tab, carriage return, DEL", "1\t2\r3\x7F", "1<U+0009>2<U+000D>3<U+007F>", false},
         {"C1 control (next line)", "1\u00852", "1<U+0085>2", false},
         {"line and paragraph separators", "1\u20282\u20293", "1<U+2028>2<U+2029>3", false},
         {"isolates typed into the text", "\u2067a\u2069b", "<U+2067>a<U+2069>b", false},
@@ -74,17 +75,17 @@ TEST(QuotedText, ShowsWhatWasTypedInsideAnIsolate) {
          true},
         {"flags", repeated("🇫🇷", 41), repeated("🇫🇷", 40), true},
         {"variation selector", repeated("✌\uFE0F", 41), repeated("✌\uFE0F", 40), true},
-        {"control characters count one each", repeated("\n", 41), repeated("\u240A", 40), true},
+        {"control characters count one each", repeated("\n", 41), repeated("<U+000A>", 40), true},
         {"format characters count one each", repeated("\u202E", 41), repeated("<U+202E>", 40),
          true},
     };
     for (const Case& c : cases) {
         const std::string result = quotedText(c.typed);
         EXPECT_EQ(result, kOpen + c.shown + "\u2069" + (c.cut ? "…" : "") + " »") << c.what;
-        // One isolate, and no other character that could turn the sentence around.
+        // One mark, one isolate, and no other character that could turn the sentence around.
         for (const std::string& control : kDirectionControls) {
-            const bool end = control == "\u2068" || control == "\u2069";
-            EXPECT_EQ(count(result, control), end ? 1u : 0u) << c.what;
+            const bool own = control == "\u200E" || control == "\u2068" || control == "\u2069";
+            EXPECT_EQ(count(result, control), own ? 1u : 0u) << c.what;
         }
         for (const char byte : result) {
             EXPECT_GE(static_cast<unsigned char>(byte), 0x20) << c.what;
@@ -100,8 +101,8 @@ TEST(QuotedText, MessagesOfTheNumberRulesQuoteThisWay) {
     const std::vector<Case> cases = {
         {"\u202E12a", kOpen + "<U+202E>12a" + kClose + " n'est pas un nombre."},
         {"x\u200F\u202B", kOpen + "x<U+200F><U+202B>" + kClose + " n'est pas un nombre."},
-        {std::string("\0a", 2), kOpen + "\u2400a" + kClose + " n'est pas un nombre."},
-        {"1\n2", kOpen + "1\u240A2" + kClose + " n'est pas un nombre."},
+        {std::string("\0a", 2), kOpen + "<U+0000>a" + kClose + " n'est pas un nombre."},
+        {"1\n2", kOpen + "1<U+000A>2" + kClose + " n'est pas un nombre."},
         {"عدد", kOpen + "عدد" + kClose + " n'est pas un nombre."},
     };
     for (const Case& c : cases) {

@@ -55,11 +55,11 @@ bool isResultText(const std::string& text, const std::string& unit) {
 
 // Whether a message keeps its sentence whole: no control character but the line feeds that
 // part its paragraphs, and no character that changes the direction of the text around it but
-// the isolates that hold each quotation.
+// the mark and the isolate that hold each quotation.
 ::testing::AssertionResult keepsItsSentence(const std::string& message) {
-    static const char* const kTurning[] = {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B",
-                                           "\u202C", "\u202D", "\u202E", "\u2066", "\u2067",
-                                           "\u2028", "\u2029", "\u0085"};
+    static const char* const kTurning[] = {"\u061C", "\u200F", "\u202A", "\u202B",
+                                           "\u202C", "\u202D", "\u202E", "\u2066",
+                                           "\u2067", "\u2028", "\u2029", "\u0085"};
     for (const char c : message) {
         if (static_cast<unsigned char>(c) < 0x20 && c != '\n') {
             return ::testing::AssertionFailure() << "control character in: " << message;
@@ -72,7 +72,7 @@ bool isResultText(const std::string& text, const std::string& unit) {
     }
     std::size_t opened = 0;
     std::size_t at = 0;
-    const std::string opening = "« \u2068";
+    const std::string opening = "\u200E« \u2068";
     while ((at = message.find(opening, at)) != std::string::npos) {
         at += opening.size();
         const std::size_t end = message.find("\u2069", at);
@@ -87,7 +87,12 @@ bool isResultText(const std::string& text, const std::string& unit) {
          k = message.find("\u2068", k + 1)) {
         ++isolates;
     }
-    if (isolates != opened) {
+    std::size_t marks = 0;
+    for (std::size_t k = message.find("\u200E"); k != std::string::npos;
+         k = message.find("\u200E", k + 1)) {
+        ++marks;
+    }
+    if (isolates != opened || marks != opened) {
         return ::testing::AssertionFailure() << "isolate outside a quotation in: " << message;
     }
     return ::testing::AssertionSuccess();
