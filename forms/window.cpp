@@ -40,8 +40,18 @@ class Window::WindowWidget : public QWidget {
   public:
     explicit WindowWidget(Window& owner) : owner_(owner) {}
     std::function<void()> onHidden;
+    // Whether a modal window keeps this one from taking input, as the toolkit tells.
+    bool blockedByModal = false;
 
   protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) {
+            blockedByModal = true;
+        } else if (event->type() == QEvent::WindowUnblocked) {
+            blockedByModal = false;
+        }
+        return QWidget::event(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         owner_.closeRequested();
@@ -288,26 +298,7 @@ bool Window::isShown() const {
 }
 
 bool Window::blocked() const {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == widget_.get()) {
-        return false;
-    }
-    if (modal->windowModality() == Qt::WindowModal) {
-        // Blocks only the windows it stands on.
-        for (const QWidget* w = modal->parentWidget(); w != nullptr; w = w->parentWidget()) {
-            if (w == widget_.get()) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // Blocks every window but those that stand on it.
-    for (const QWidget* w = widget_->parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (w == modal) {
-            return false;
-        }
-    }
-    return true;
+    return widget_->blockedByModal;
 }
 
 void Window::raise(const Handler& handler) const {

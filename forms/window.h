@@ -56,7 +56,6 @@ class Window {
     void Hide();
     bool loaded() const { return loaded_; }
     bool isShown() const;
-    bool isShownModally() const { return modalLoop_ != nullptr; }
     // Whether a modal window other than this one keeps this one from taking input.
     bool blocked() const;
 
