@@ -1,5 +1,7 @@
 #include "figures/number_rules.h"
 
+#include "figures/quoted_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -12,9 +14,6 @@ namespace kalimo {
 namespace {
 
 using Cause = NumberError::Cause;
-
-// Longest part of a typed text that an error message quotes, in characters.
-constexpr std::size_t kQuoteLimit = 40;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -33,27 +32,6 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-// The text between French quotation marks, cut after kQuoteLimit characters. Characters are
-// counted as UTF-8 sequences, so the cut never falls inside one.
-std::string quoted(std::string_view text) {
-    std::size_t characters = 0;
-    std::size_t cut = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80 && characters++ == kQuoteLimit) {
-            cut = i;
-            break;
-        }
-    }
-    std::string result = "« ";
-    result.append(text.substr(0, cut));
-    if (cut < text.size()) {
-        result += "…";
-    }
-    result += " »";
-    return result;
-}
-
 [[noreturn]] void throwNotANumber(std::string_view text) {
     if (text.empty()) {
         throw NumberError(Cause::NotANumber, "Une case est vide : ce n'est pas un nombre.");
@@ -63,12 +41,12 @@ std::string quoted(std::string_view text) {
         throw NumberError(Cause::NotANumber,
                           "Une case ne contient que des espaces : ce n'est pas un nombre.");
     }
-    throw NumberError(Cause::NotANumber, quoted(inner) + " n'est pas un nombre.");
+    throw NumberError(Cause::NotANumber, quotedText(inner) + " n'est pas un nombre.");
 }
 
 [[noreturn]] void throwTooLarge(std::string_view text) {
     throw NumberError(Cause::OutOfRange,
-                      quoted(text) + " est un nombre trop grand pour être calculé.");
+                      quotedText(text) + " est un nombre trop grand pour être calculé.");
 }
 
 [[noreturn]] void throwResultTooLarge() {

@@ -188,8 +188,15 @@ std::string PushButton::Caption() const {
 
 void PushButton::OnClick(Handler handler) {
     auto* button = static_cast<QAbstractButton*>(widget());
+    // While a modal window keeps this one from taking input, no press of its buttons runs. The
+    // press of an access key comes a moment after the key, and may come only once a modal
+    // window has opened: it is dropped then, as the keys typed into the modal window are.
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [this, handler = std::move(handler)] { window().raise(handler); });
+                     [this, handler = std::move(handler)] {
+                         if (!window().blocked()) {
+                             window().raise(handler);
+                         }
+                     });
 }
 
 PictureBox::PictureBox(Window& window, const Description& description, QWidget* parent)

@@ -12,16 +12,47 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 namespace forms {
+
+QRect keptWithin(const QRect& frame, const QRect& available) {
+    if (available.isEmpty()) {
+        return frame;
+    }
+    QRect placed = frame;
+    if (placed.right() > available.right()) {
+        placed.moveRight(available.right());
+    }
+    if (placed.left() < available.left()) {
+        placed.moveLeft(available.left());
+    }
+    if (placed.bottom() > available.bottom()) {
+        placed.moveBottom(available.bottom());
+    }
+    if (placed.top() < available.top()) {
+        placed.moveTop(available.top());
+    }
+    return placed;
+}
 
 class Window::WindowWidget : public QWidget {
   public:
     explicit WindowWidget(Window& owner) : owner_(owner) {}
     std::function<void()> onHidden;
+    // Whether a modal window keeps this one from taking input, as the toolkit tells.
+    bool blockedByModal = false;
 
   protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) {
+            blockedByModal = true;
+        } else if (event->type() == QEvent::WindowUnblocked) {
+            blockedByModal = false;
+        }
+        return QWidget::event(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         owner_.closeRequested();
@@ -58,6 +89,13 @@ Window::Window(Application& application, const Description& description)
         }
     }
     build(description, widget_.get());
+    // Hiding the window ends the modal show under way.
+    widget_->onHidden = [this] {
+        if (modalLoop_ != nullptr) {
+            modalLoop_->quit();
+            modalLoop_ = nullptr;
+        }
+    };
 
     // Tab order: the controls that take the focus, by TabIndex.
     std::vector<std::pair<int, QWidget*>> order;
@@ -177,17 +215,27 @@ void Window::ShowModal() {
     if (application_.ended()) {
         return;
     }
+    if (modalLoop_ != nullptr) {
+        // Already shown modally: the show under way goes on and returns when the window is
+        // hidden. A second wait inside the first would hold the first one for as long.
+        present();
+        return;
+    }
     // The window active before this one takes the keyboard back once this one is hidden.
     const QPointer<QWidget> previous = QApplication::activeWindow();
     widget_->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
-    widget_->onHidden = [&loop] { loop.quit(); };
+    modalLoop_ = &loop;
     present();
-    if (!widget_->isHidden()) {
+    if (modalLoop_ == &loop) {
         loop.exec(QEventLoop::DialogExec);
     }
-    widget_->onHidden = nullptr;
-    widget_->setWindowModality(Qt::NonModal);
+    if (modalLoop_ == &loop) {
+        modalLoop_ = nullptr;
+    }
+    if (widget_->isHidden()) {
+        widget_->setWindowModality(Qt::NonModal);
+    }
     if (previous != nullptr && previous != widget_.get() && previous->isVisible()) {
         previous->activateWindow();
     }
@@ -198,8 +246,12 @@ void Window::Hide() {
 }
 
 // Shows the window in front. Unless a shown control of the window already has the focus, it
-// goes to the first control in tab order that can take it.
+// goes to the first control in tab order that can take it. A window about to appear is first
+// kept on the screen it mostly lies on.
 void Window::present() {
+    if (widget_->isHidden()) {
+        keepOnScreen();
+    }
     widget_->show();
     widget_->raise();
     widget_->activateWindow();
@@ -215,12 +267,43 @@ void Window::present() {
     }
 }
 
+// The window stays where it stands when it fits the available area of its screen (the one that
+// holds most of it, else the window's own); otherwise it moves just enough to lie within it.
+void Window::keepOnScreen() {
+    widget_->winId(); // the platform's window, so that the frame is known where it can be
+    const QRect frame = widget_->frameGeometry();
+    QScreen* screen = nullptr;
+    qint64 largest = 0;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        const QRect common = candidate->geometry().intersected(frame);
+        const qint64 area = qint64(common.width()) * qint64(common.height());
+        if (area > largest) {
+            largest = area;
+            screen = candidate;
+        }
+    }
+    if (screen == nullptr) {
+        screen = widget_->screen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect placed = keptWithin(frame, screen->availableGeometry());
+    if (placed.topLeft() != frame.topLeft()) {
+        widget_->move(placed.topLeft());
+    }
+}
+
 QWidget* Window::widget() const {
     return widget_.get();
 }
 
 bool Window::isShown() const {
     return widget_->isVisible();
+}
+
+bool Window::blocked() const {
+    return widget_->blockedByModal;
 }
 
 void Window::raise(const Handler& handler) const {

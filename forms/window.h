@@ -3,15 +3,23 @@
 
 #include "forms/controls.h"
 
+#include <QRect>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QEventLoop;
+
 namespace forms {
 
 class Application;
+
+// Where a window whose frame is `frame` stands once kept on a screen whose available area is
+// `available`: where it is when it fits; otherwise moved just enough to lie within the area. A
+// window larger than the area along one direction has its left or top edge at the area's.
+QRect keptWithin(const QRect& frame, const QRect& available);
 
 class Window {
   public:
@@ -41,11 +49,15 @@ class Window {
     void OnLoad(Handler handler) { loadHandler_ = std::move(handler); }
     void SetOnClose(OnClose onClose) { onClose_ = onClose; }
 
-    void Show();      // modeless
-    void ShowModal(); // returns once the window is hidden
+    void Show(); // modeless
+    // Returns once the window is hidden. Asked again while the window is already shown
+    // modally, it only brings the window to the front and returns at once.
+    void ShowModal();
     void Hide();
     bool loaded() const { return loaded_; }
     bool isShown() const;
+    // Whether a modal window other than this one keeps this one from taking input.
+    bool blocked() const;
 
     QWidget* widget() const;
 
@@ -58,6 +70,7 @@ class Window {
     void load();
     void closeRequested();
     void present();
+    void keepOnScreen();
 
     Application& application_;
     std::string name_;
@@ -65,6 +78,7 @@ class Window {
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<QWidget*> tabOrder_; // the controls that take the focus, by TabIndex
     Handler loadHandler_;
+    QEventLoop* modalLoop_ = nullptr; // the loop of the modal show under way, if any
     bool loaded_ = false;
     OnClose onClose_ = OnClose::Hide;
 };

@@ -89,13 +89,16 @@ TEST(LeadingNumber, NumberBeyondTheDoubleRangeIsAnError) {
     for (const std::string text : {"1e999", "-1e999cm", "1.7976931348623159e308"}) {
         std::string message;
         EXPECT_EQ(causeOf([&] { leadingNumber(text); }, &message), Cause::OutOfRange) << text;
-        EXPECT_NE(message.find("« " + text.substr(0, text.find('c')) + " »"), std::string::npos)
+        EXPECT_NE(message.find("\u200E« \u2068" + text.substr(0, text.find('c')) + "\u2069 »"),
+                  std::string::npos)
             << message;
     }
     std::string message;
     const std::string huge = "1" + std::string(400, '0');
     EXPECT_EQ(causeOf([&] { leadingNumber(huge); }, &message), Cause::OutOfRange);
-    EXPECT_NE(message.find("« 1" + std::string(39, '0') + "… »"), std::string::npos) << message;
+    EXPECT_NE(message.find("\u200E« \u20681" + std::string(39, '0') + "\u2069… »"),
+              std::string::npos)
+        << message;
 }
 
 TEST(LocaleNumber, WholeTextBecomesNumberText) {
@@ -153,11 +156,12 @@ TEST(LocaleNumber, TextThatIsNoNumberIsAnError) {
 TEST(LocaleNumber, MessageQuotesTheTextAndStaysShort) {
     std::string message;
     causeOf([] { localeNumber("  abc ", "."); }, &message);
-    EXPECT_NE(message.find("« abc »"), std::string::npos) << message;
+    EXPECT_EQ(message, "\u200E« \u2068abc\u2069 » n'est pas un nombre.");
 
     // 100 two-byte characters: 40 are quoted, then the ellipsis, and no sequence is cut.
     causeOf([] { localeNumber(repeated("é", 100), ","); }, &message);
-    EXPECT_NE(message.find("« " + repeated("é", 40) + "… »"), std::string::npos) << message;
+    EXPECT_NE(message.find("\u200E« \u2068" + repeated("é", 40) + "\u2069… »"), std::string::npos)
+        << message;
     EXPECT_EQ(message.find(repeated("é", 41)), std::string::npos);
 }
 
