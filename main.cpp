@@ -1,7 +1,5 @@
 // Kalimo: the calculator starts into its main window, built from its stored description.
-#include "forms/description/reader.h"
 #include "main_window/form1.h"
-#include "main_window/stored_description.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -80,9 +78,7 @@ int main(int argc, char* argv[]) {
     forms::initializeToolkit();
     forms::Application application("Kalimo");
     try {
-        const forms::Description description =
-            forms::readDescription(kalimo::storedForm1Description());
-        kalimo::Form1 form1(application, description);
+        kalimo::Form1 form1(application);
         form1.window().Show();
         if (application.ended()) {
             return 0;

@@ -1,9 +1,7 @@
 // Kalimo's benchmark: start-up to the end of the first paint beside the same window built by
 // hand in Qt Widgets, the user's picks, the program's own memory, and one "&Calcul".
 // Run: build/bench/kalimo_bench   (prints its figures; no pass or fail)
-#include "forms/description/reader.h"
 #include "main_window/form1.h"
-#include "main_window/stored_description.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -135,7 +133,7 @@ int main(int argc, char* argv[]) {
     // One "&Calcul" on the circle, in process.
     forms::initializeToolkit();
     forms::Application application("Kalimo");
-    kalimo::Form1 form1(application, forms::readDescription(kalimo::storedForm1Description()));
+    kalimo::Form1 form1(application);
     form1.window().Show();
     form1.Surface_Click();
     form1.Text1.SetText("2");

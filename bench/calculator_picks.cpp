@@ -4,9 +4,7 @@
 //   <again "&Volumes..."> (milliseconds, each the handler run to its end)
 //   <RssAnon after start> <RssAnon after all 21 entries> (KiB)
 #include "bench/first_paint.h"
-#include "forms/description/reader.h"
 #include "main_window/form1.h"
-#include "main_window/stored_description.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,8 +40,7 @@ int main(int argc, char* argv[]) {
     FirstPaintApplication qt(argc, argv);
     forms::initializeToolkit();
     forms::Application application("Kalimo");
-    const forms::Description description = forms::readDescription(kalimo::storedForm1Description());
-    kalimo::Form1 form1(application, description);
+    kalimo::Form1 form1(application);
     form1.window().Show();
     QApplication::exec(); // returns once the first paint has ended
     const long startRss = rssAnonKiB();

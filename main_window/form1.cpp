@@ -1,6 +1,8 @@
 #include "main_window/form1.h"
 
 #include "about_window/form2.h"
+#include "forms/description/reader.h"
+#include "main_window/stored_description.h"
 
 namespace kalimo {
 
@@ -11,8 +13,9 @@ const Variant kCalcCalculer = Variant::integer(2);
 
 } // namespace
 
-Form1::Form1(forms::Application& application, const forms::Description& description)
-    : window_(application, description), Surface(window_.control<forms::PushButton>("Surface")),
+Form1::Form1(forms::Application& application)
+    : window_(application, forms::readDescription(storedForm1Description())),
+      Surface(window_.control<forms::PushButton>("Surface")),
       Volume(window_.control<forms::PushButton>("Volume")),
       Liste(window_.control<forms::ComboBox>("Liste")),
       Text1(window_.control<forms::TextBox>("Text1")),

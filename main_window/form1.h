@@ -16,9 +16,9 @@ class Form2;
 
 class Form1 : private Resultats {
   public:
-    // Builds the window from its description and connects its handlers. The toolkit raises
-    // Load when the window is first shown.
-    Form1(forms::Application& application, const forms::Description& description);
+    // Builds the window from its stored description and connects its handlers. The toolkit
+    // raises Load when the window is first shown.
+    explicit Form1(forms::Application& application);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;

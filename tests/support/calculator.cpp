@@ -1,8 +1,5 @@
 #include "tests/support/calculator.h"
 
-#include "forms/description/reader.h"
-#include "main_window/stored_description.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,8 +16,7 @@ void CalculatorTest::SetUp() {
     application_->SetMessageSink(
         [this](const std::string&, const std::string& text) { messages.push_back(text); });
     application_->SetQuit([this] { quitCalled = true; });
-    form1_ = std::make_unique<Form1>(*application_,
-                                     forms::readDescription(kalimo::storedForm1Description()));
+    form1_ = std::make_unique<Form1>(*application_);
     form1_->window().Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1_->window().widget()));
 }
