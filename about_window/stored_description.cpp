@@ -1,15 +1,20 @@
 #include "about_window/stored_description.h"
 
-// Start and end of the description, embedded by the build.
-extern "C" {
-extern const std::uint8_t kalimo_form2_description_start[];
-extern const std::uint8_t kalimo_form2_description_end[];
+#include "forms/resource_bytes.h"
+
+#include <QtGlobal>
+
+// Registers the resource that holds the description (about_window/CMakeLists.txt); naming it here
+// also links it into every program that reads the description.
+static void registerDescription() {
+    Q_INIT_RESOURCE(about_window_description);
 }
 
 namespace kalimo {
 
 forms::Bytes storedForm2Description() {
-    return {kalimo_form2_description_start, kalimo_form2_description_end};
+    registerDescription();
+    return forms::resourceBytes(QStringLiteral(":/descriptions/about_window.bin"));
 }
 
 } // namespace kalimo

@@ -4,10 +4,12 @@
 // Same size, places, texts, colours and shown controls as the calculator after its Load. The
 // fonts come from the forms layer's own font functions, and the icon is decoded by the same
 // decoder, so that what differs from the calculator is only how the window is built. The four
-// picture grids are their bitmaps in read-only data, untouched until a cell is needed.
+// picture grids are their bitmaps in read-only data (built-in files, as the calculator's
+// description is), untouched until a cell is needed.
 #include "bench/first_paint.h"
 #include "forms/application.h"
 #include "forms/controls.h"
+#include "forms/resource_bytes.h"
 #include "forms/toolkit.h"
 
 #include <QComboBox>
@@ -18,16 +20,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cmath>
-#include <cstdint>
 #include <iterator>
 #include <vector>
-
-extern "C" {
-extern const std::uint8_t hand_built_icon_start[];
-extern const std::uint8_t hand_built_icon_end[];
-extern const std::uint8_t hand_built_grids_start[];
-extern const std::uint8_t hand_built_grids_end[];
-}
 
 namespace {
 
@@ -70,10 +64,15 @@ int main(int argc, char* argv[]) {
     window.move(124, 103);
     window.setFixedSize(535, 354);
     window.setWindowIcon(QIcon(QPixmap::fromImage(
-        forms::decodeIcon(forms::Bytes(hand_built_icon_start, hand_built_icon_end)))));
+        forms::decodeIcon(forms::resourceBytes(QStringLiteral(":/hand_built/kalimo.ico"))))));
     // The four picture grids: a figure's cells are cut from them when it is shown, never
     // before the first paint.
-    [[maybe_unused]] const forms::Bytes grids(hand_built_grids_start, hand_built_grids_end);
+    [[maybe_unused]] const forms::Bytes grids[] = {
+        forms::resourceBytes(QStringLiteral(":/hand_built/PicForVol.bmp")),
+        forms::resourceBytes(QStringLiteral(":/hand_built/PicVol.bmp")),
+        forms::resourceBytes(QStringLiteral(":/hand_built/PicForSur.bmp")),
+        forms::resourceBytes(QStringLiteral(":/hand_built/PicSur.bmp")),
+    };
 
     // In the order the calculator creates them. The input rows and the result fields end up
     // hidden, as the calculator's Load leaves them.

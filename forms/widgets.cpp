@@ -26,16 +26,19 @@ void WrappingLabel::setRightAligned(bool right) {
 }
 
 QStringList WrappingLabel::lines() const {
-    const QFontMetrics metrics(font());
+    // Each word and the blank are measured once, in fractional pixels; a line is as wide as the
+    // sum of its pieces, rounded as the toolkit rounds the width of a whole text.
+    const QFontMetricsF metrics(font());
     const int available = width();
+    const qreal blank = metrics.horizontalAdvance(QStringLiteral(" "));
     QStringList result;
     QString line;
-    auto fits = [&](const QString& candidate) {
-        return metrics.horizontalAdvance(candidate) <= available;
-    };
+    qreal lineWidth = 0;
+    auto fits = [&](qreal piece) { return qRound(lineWidth + piece) <= available; };
     auto endLine = [&] {
         result.push_back(line);
         line.clear();
+        lineWidth = 0;
     };
     qsizetype i = 0;
     const qsizetype n = text_.size();
@@ -48,8 +51,9 @@ QStringList WrappingLabel::lines() const {
             ++i;
         } else if (c == u' ') {
             if (!line.isEmpty()) {
-                if (fits(line + c)) {
+                if (fits(blank)) {
                     line += c;
+                    lineWidth += blank;
                 } else {
                     endLine();
                 }
@@ -62,10 +66,12 @@ QStringList WrappingLabel::lines() const {
                 ++end;
             }
             const QString word = text_.mid(i, end - i);
-            if (!line.isEmpty() && !fits(line + word)) {
+            const qreal wordWidth = metrics.horizontalAdvance(word);
+            if (!line.isEmpty() && !fits(wordWidth)) {
                 endLine();
             }
             line += word;
+            lineWidth += wordWidth;
             i = end;
         }
     }

@@ -1,15 +1,20 @@
 #include "main_window/stored_description.h"
 
-// Start and end of the description, embedded by the build.
-extern "C" {
-extern const std::uint8_t kalimo_form1_description_start[];
-extern const std::uint8_t kalimo_form1_description_end[];
+#include "forms/resource_bytes.h"
+
+#include <QtGlobal>
+
+// Registers the resource that holds the description (main_window/CMakeLists.txt); naming it here
+// also links it into every program that reads the description.
+static void registerDescription() {
+    Q_INIT_RESOURCE(main_window_description);
 }
 
 namespace kalimo {
 
 forms::Bytes storedForm1Description() {
-    return {kalimo_form1_description_start, kalimo_form1_description_end};
+    registerDescription();
+    return forms::resourceBytes(QStringLiteral(":/descriptions/main_window.bin"));
 }
 
 } // namespace kalimo

@@ -149,6 +149,84 @@ TEST_F(AboutWindow, TextsAsTheWindowShowsThem) {
     EXPECT_EQ(lines.back().trimmed(), kClosing);
 }
 
+// The wrap rule with every candidate line measured whole: a word or a blank joins the line when
+// the line with it fits, a word that does not fit starts the next line, a blank that does not fit
+// ends the line and is dropped, and blanks at the start of a line are dropped.
+QStringList wrapMeasuringWholeLines(const QString& text, const QFont& font, int available) {
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString& piece) {
+        return metrics.horizontalAdvance(line + piece) <= available;
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c == u'\n') {
+            lines.push_back(line);
+            line.clear();
+            ++i;
+        } else if (c == u'\r') {
+            ++i;
+        } else if (c == u' ') {
+            if (!line.isEmpty()) {
+                if (fits(c)) {
+                    line += c;
+                } else {
+                    lines.push_back(line);
+                    line.clear();
+                }
+            }
+            ++i;
+        } else {
+            qsizetype end = i;
+            while (end < text.size() && text.at(end) != u' ' && text.at(end) != u'\n' &&
+                   text.at(end) != u'\r') {
+                ++end;
+            }
+            const QString word = text.mid(i, end - i);
+            if (!line.isEmpty() && !fits(word)) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += word;
+            i = end;
+        }
+    }
+    if (!line.isEmpty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The labels measure each word once and add the widths up: the about window's texts break where
+// whole lines measured break, at the labels' own width and at every width around it.
+TEST_F(AboutWindow, TextsBreakWhereWholeLinesMeasuredBreak) {
+    Form2& about = loadedWithoutClock();
+    const forms::WrappingLabel& shown = wrapping(about.Label1);
+    const QFont font = shown.font();
+    ASSERT_EQ(wrapping(about.Label2).font(), font);
+    // Also in a scalable font, where widths in pixels are fractional.
+    QFont scalable = font;
+    scalable.setFamilies({QStringLiteral("DejaVu Sans")});
+    forms::WrappingLabel label(nullptr);
+    const QString texts[] = {
+        text(about.Label1),
+        text(about.Label2),
+        QStringLiteral("Un   deux\r\ntrois") + QString(60, u' ') + QStringLiteral("quatre\n\ncinq"),
+    };
+    for (const QFont& f : {font, scalable}) {
+        label.setFont(f);
+        for (const QString& t : texts) {
+            SCOPED_TRACE(f.family().toStdString() + ", \"" + t.left(24).toStdString() + "\"");
+            label.setText(t);
+            for (int width = 1; width <= 400; ++width) {
+                label.resize(width, shown.height());
+                ASSERT_EQ(label.lines(), wrapMeasuringWholeLines(t, f, width)) << "width " << width;
+            }
+        }
+    }
+}
+
 TEST_F(AboutWindow, LayoutInPixelsAndBoldFrameCaptionsOnly) {
     Form2& about = loadedWithoutClock();
     EXPECT_EQ(about.window().widget()->size(), QSize(456, 239));

@@ -6,12 +6,15 @@
 #include "forms/description/grid_stream.h"
 #include "forms/description/reader.h"
 #include "forms/description/writer.h"
+#include "forms/resource_bytes.h"
 #include "grid_geometry.h"
 #include "main_window/stored_description.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -205,6 +208,42 @@ TEST(StoredForm2, WindowWithItsOkButton) {
         forms::readDescriptionFile(kalimo::storedForm1Description());
     EXPECT_NE(main.header.classId, file.header.classId);
     EXPECT_NE(main.header.interfaceId, file.header.interfaceId);
+}
+
+// ---- both, as built into the program ----
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the program reads is the compiled file, byte for byte, wherever the build puts it.
+TEST(StoredDescriptions, AreTheCompiledFilesByteForByte) {
+    const struct {
+        const char* file;
+        forms::Bytes (*stored)();
+    } windows[] = {
+        {"main_window.bin", kalimo::storedForm1Description},
+        {"about_window.bin", kalimo::storedForm2Description},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.file);
+        const std::vector<std::uint8_t> compiled =
+            fileBytes(std::string(KALIMO_GENERATED_DIR) + "/" + window.file);
+        const forms::Bytes stored = window.stored();
+        ASSERT_EQ(stored.size(), compiled.size());
+        EXPECT_TRUE(std::equal(stored.begin(), stored.end(), compiled.begin()));
+        // Read in place: the same bytes at the same address each time.
+        EXPECT_EQ(window.stored().data(), stored.data());
+    }
+}
+
+TEST(StoredDescriptions, AMissingBuiltInFileIsAnError) {
+    EXPECT_THROW(forms::resourceBytes(QStringLiteral(":/descriptions/none.bin")),
+                 std::runtime_error);
 }
 
 // ---- descriptions made here ----

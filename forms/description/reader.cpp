@@ -39,7 +39,8 @@ class Reader {
     std::size_t pos_ = 0;
     std::size_t limit_; // reads stop here: the end of the current record or of the bytes
     std::string where_ = "header";
-    unsigned count_ = 0; // the count byte: control records that follow the window's
+    Windows1252Decoder decoder_; // for every text of the description
+    unsigned count_ = 0;         // the count byte: control records that follow the window's
 
     [[noreturn]] void fail(std::size_t offset, const std::string& what) const {
         throw DescriptionError(where_ + " at offset " + std::to_string(offset) + ": " + what,
@@ -96,7 +97,7 @@ class Reader {
         const std::uint16_t n = u16();
         const Bytes bytes = take(n);
         zeroByte(what);
-        return decodeWindows1252(bytes);
+        return decoder_.decode(bytes);
     }
 
     void readHeader(DescriptionHeader& header) {
@@ -155,7 +156,7 @@ class Reader {
         const std::uint16_t nameLength = u16();
         const Bytes name = take(nameLength);
         zeroByte("the name");
-        record.name = decodeWindows1252(name);
+        record.name = decoder_.decode(name);
         where_ += " \"" + record.name + "\"";
 
         const std::size_t typeAt = pos_;
@@ -271,7 +272,7 @@ class Reader {
             font.weight = u16();
             font.size = u32();
             const std::uint8_t nameLength = u8();
-            font.name = decodeWindows1252(take(nameLength));
+            font.name = decoder_.decode(take(nameLength));
             record.font = std::move(font);
             return;
         }

@@ -2,21 +2,24 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <stdexcept>
 
 namespace forms {
 
-std::string decodeWindows1252(Bytes bytes) {
+Windows1252Decoder::Windows1252Decoder() : decoder_("windows-1252") {
+    if (!decoder_.isValid()) {
+        throw std::runtime_error("the Windows-1252 text decoder is not available");
+    }
+}
+
+std::string Windows1252Decoder::decode(Bytes bytes) {
     if (bytes.empty()) {
         return {};
     }
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) {
-        throw std::runtime_error("the Windows-1252 text decoder is not available");
-    }
-    const QString text = decoder.decode(
+    // Each text stands alone: nothing of the text before carries over.
+    decoder_.resetState();
+    const QString text = decoder_.decode(
         QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     return text.toStdString();
 }

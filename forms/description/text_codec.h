@@ -4,14 +4,23 @@
 
 #include "forms/description/description.h"
 
+#include <QStringDecoder>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace forms {
 
-// Decodes Windows-1252 bytes into UTF-8.
-std::string decodeWindows1252(Bytes bytes);
+// Decodes Windows-1252 bytes into UTF-8. One decoder serves every text of a description.
+class Windows1252Decoder {
+  public:
+    // Throws std::runtime_error when the toolkit has no Windows-1252 converter.
+    Windows1252Decoder();
+    std::string decode(Bytes bytes);
+
+  private:
+    QStringDecoder decoder_;
+};
 
 // Encodes UTF-8 text as Windows-1252; nothing when a character has no Windows-1252 byte.
 std::optional<std::string> encodeWindows1252(std::string_view utf8);
