@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +88,17 @@ TEST(Catalogue, EveryEntryIsWhole) {
     }
 }
 
+// An input row as its prepare step shows it.
+struct Row {
+    std::string caption;
+    std::string unit;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << "{\"" << row.caption << "\", \"" << row.unit << "\"}";
+}
+
 // The entries of the list as they stand, each with what its prepare step shows (the caption and
 // unit of each row, its diagram and formula cells), its reading rule and its result fields; in
 // list order, family by family. An entry added to the catalogue may stand anywhere between them.
@@ -94,11 +106,6 @@ TEST(Catalogue, Entries) {
     using enum Famille;
     using enum Champs;
     constexpr Lecture Head = Lecture::NombreEnTete, Locale = Lecture::Locale;
-    struct Row {
-        std::string caption;
-        std::string unit;
-        bool operator==(const Row&) const = default;
-    };
     struct Entry {
         Famille famille;
         std::string name;
