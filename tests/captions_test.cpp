@@ -1,5 +1,6 @@
 // Every caption and text that the two windows show, measured against its control in the font the
-// control really uses: no line is cut off, whichever of the 21 entries is prepared.
+// control really uses: no line is cut off, whichever entry of the catalogue is prepared.
+#include "figures/catalogue.h"
 #include "forms/widgets.h"
 #include "tests/support/calculator.h"
 
@@ -105,14 +106,12 @@ void expectEveryCaptionWhole(const forms::Window& window, const std::string& whe
 
 TEST_F(Captions, MainWindowAtStartAndForEveryEntry) {
     expectEveryCaptionWhole(f().window(), "at start");
-    // The name tables count from 1.
-    std::vector<std::string> entries(f().NomsSurfaces.begin() + 1, f().NomsSurfaces.end());
-    entries.insert(entries.end(), f().NomsVolumes.begin() + 1, f().NomsVolumes.end());
-    ASSERT_EQ(entries.size(), 21u);
-    for (const std::string& entry : entries) {
-        choose(entry);
-        ASSERT_EQ(f().Liste.Text(), entry);
-        expectEveryCaptionWhole(f().window(), entry);
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            choose(figure.nom);
+            ASSERT_EQ(f().Liste.Text(), figure.nom);
+            expectEveryCaptionWhole(f().window(), figure.nom);
+        }
     }
 }
 

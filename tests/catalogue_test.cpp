@@ -3,8 +3,12 @@
 // with the results written before them.
 #include "figures/catalogue.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,34 +65,15 @@ std::string join(const std::vector<std::string>& texts) {
     return result;
 }
 
-// The names of the list, family by family, in list order; each entry with 1 to 5 rows.
-TEST(Catalogue, Entries) {
-    const std::vector<std::string> plane = {"Cercle",
-                                            "Couronne circulaire",
-                                            "Ellipse",
-                                            "Parallélogramme",
-                                            "Polygone régulier de n cotés",
-                                            "Secteurs circulaires de a degrés",
-                                            "Secteurs circulaires de a radians",
-                                            "Trapèze",
-                                            "Triangle isocèle",
-                                            "Triangles quelconques",
-                                            "Triangle rectangle"};
-    const std::vector<std::string> solids = {"Cône",
-                                             "Cylindre",
-                                             "Ellipsoïde de révolution",
-                                             "Fuseau",
-                                             "Parallépipède rectangle",
-                                             "Pyramide régulière à n faces",
-                                             "Sphère",
-                                             "Tore de révolution",
-                                             "Tronc de pyramide régulière à n faces",
-                                             "Zone sphérique"};
+// Every entry, whichever family: its place in its family, 1 to 5 rows each with a caption and a
+// unit, and a name of its own, since the list's text names the figure to compute.
+TEST(Catalogue, EveryEntryIsWhole) {
+    std::set<std::string> names;
     for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
-        std::vector<std::string> names;
+        EXPECT_FALSE(Catalogue(famille).empty());
         for (const Figure& figure : Catalogue(famille)) {
             SCOPED_TRACE(figure.nom);
-            names.push_back(figure.nom);
+            EXPECT_TRUE(names.insert(figure.nom).second) << "two entries of that name";
             EXPECT_EQ(figure.famille, famille);
             const int n = figure.nombreLignes();
             EXPECT_GE(n, 1);
@@ -96,8 +81,159 @@ TEST(Catalogue, Entries) {
             for (int row = 0; row < n; ++row) {
                 EXPECT_NE(figure.lignes[std::size_t(row)].unite, nullptr) << "row " << row + 1;
             }
+            EXPECT_GE(figure.schema, 0);
+            EXPECT_GE(figure.formule, 0);
+            EXPECT_NE(figure.calcul, nullptr);
         }
-        EXPECT_EQ(names, famille == Famille::Surfaces ? plane : solids);
+    }
+}
+
+// An input row as its prepare step shows it.
+struct Row {
+    std::string caption;
+    std::string unit;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << "{\"" << row.caption << "\", \"" << row.unit << "\"}";
+}
+
+// The entries of the list as they stand, each with what its prepare step shows (the caption and
+// unit of each row, its diagram and formula cells), its reading rule and its result fields; in
+// list order, family by family. An entry added to the catalogue may stand anywhere between them.
+TEST(Catalogue, Entries) {
+    using enum Famille;
+    using enum Champs;
+    constexpr Lecture Head = Lecture::NombreEnTete, Locale = Lecture::Locale;
+    struct Entry {
+        Famille famille;
+        std::string name;
+        std::vector<Row> rows;
+        int diagram;
+        int formula;
+        Lecture lecture;
+        Champs fields;
+    };
+    const Row R = {"Rayon (R) :", "cm"}, h = {"Hauteur (h) :", "cm"}, b = {"Base (b) :", "cm"},
+              sides = {"Nombre de cotés (n) :", "cotés"};
+    const Entry entries[] = {
+        {Surfaces, "Cercle", {R}, 0, 0, Head, Surface},
+        {Surfaces,
+         "Couronne circulaire",
+         {{"Grand Rayon (R) :", "cm"}, {"Petit Rayon (r) :", "cm"}},
+         1,
+         1,
+         Head,
+         Surface},
+        {Surfaces,
+         "Ellipse",
+         {{"Grand rayon (a)", "cm"}, {"Petit rayon (b)", "cm"}},
+         2,
+         2,
+         Locale,
+         Surface},
+        {Surfaces, "Parallélogramme", {{"Base (B) :", "cm"}, h}, 3, 3, Head, Surface},
+        {Surfaces,
+         "Polygone régulier de n cotés",
+         {{"Petit rayon (a) :", "cm"}, sides, {"Largeur du coté (c) :", "cm"}},
+         4,
+         4,
+         Locale,
+         Surface},
+        {Surfaces,
+         "Secteurs circulaires de a degrés",
+         {R, {"Angle (a) :", "degrés"}},
+         5,
+         5,
+         Locale,
+         Surface},
+        {Surfaces,
+         "Secteurs circulaires de a radians",
+         {R, {"Angle (a) :", "radians"}},
+         6,
+         6,
+         Locale,
+         Surface},
+        {Surfaces,
+         "Trapèze",
+         {{"Grande Base (B) :", "cm"}, {"Petite Base (b) :", "cm"}, h},
+         7,
+         7,
+         Head,
+         Surface},
+        // The three triangles share their formula cell; their diagrams tell them apart.
+        {Surfaces, "Triangle isocèle", {b, h}, 8, 8, Head, Surface},
+        {Surfaces, "Triangles quelconques", {b, h}, 9, 8, Head, Surface},
+        {Surfaces, "Triangle rectangle", {b, h}, 10, 8, Head, Surface},
+        {Volumes, "Cône", {R, h}, 0, 0, Head, SurfaceEtVolume},
+        {Volumes, "Cylindre", {R, h}, 1, 1, Head, SurfaceEtVolume},
+        {Volumes,
+         "Ellipsoïde de révolution",
+         {{"Rayon (a) :", "cm"}, {"Rayon (b) :", "cm"}, {"Rayon (c) :", "cm"}},
+         2,
+         2,
+         Head,
+         Volume},
+        {Volumes, "Fuseau", {R, {"Angle (a) :", "degrés"}}, 3, 3, Head, Surface},
+        {Volumes,
+         "Parallépipède rectangle",
+         {{"Longueur (l) :", "cm"}, {"Largeur (L) :", "cm"}, h},
+         4,
+         4,
+         Head,
+         SurfaceEtVolume},
+        {Volumes,
+         "Pyramide régulière à n faces",
+         {{"Coté (c) :", "cm"}, h, sides, {"Hauteur (a) :", "cm"}},
+         5,
+         5,
+         Head,
+         SurfaceEtVolume},
+        {Volumes, "Sphère", {R}, 6, 6, Head, SurfaceEtVolume},
+        {Volumes,
+         "Tore de révolution",
+         {{"Grand rayon (R) :", "cm"}, {"Petit rayon (r) :", "cm"}},
+         7,
+         7,
+         Head,
+         SurfaceEtVolume},
+        {Volumes,
+         "Tronc de pyramide régulière à n faces",
+         {{"Grande base (C) :", "cm"},
+          {"Petite base (c) :", "cm"},
+          h,
+          sides,
+          {"Hauteur (a) :", "cm"}},
+         8,
+         8,
+         Head,
+         SurfaceEtVolume},
+        {Volumes, "Zone sphérique", {R, h}, 9, 9, Head, Surface},
+    };
+    for (Famille famille : {Surfaces, Volumes}) {
+        const std::span<const Figure> catalogue = Catalogue(famille);
+        auto next = catalogue.begin();
+        for (const Entry& e : entries) {
+            if (e.famille != famille) {
+                continue;
+            }
+            SCOPED_TRACE(e.name);
+            const auto it = std::find_if(next, catalogue.end(),
+                                         [&](const Figure& f) { return f.nom == e.name; });
+            ASSERT_NE(it, catalogue.end()) << "missing from its family, or out of list order";
+            next = it + 1;
+            std::vector<Row> rows;
+            for (int row = 0; row < it->nombreLignes(); ++row) {
+                const Ligne& ligne = it->lignes[std::size_t(row)];
+                rows.push_back({ligne.legende, ligne.unite ? ligne.unite : "(none)"});
+            }
+            EXPECT_EQ(rows, e.rows);
+            EXPECT_EQ(it->schema, e.diagram);
+            EXPECT_EQ(it->formule, e.formula);
+            EXPECT_EQ(it->lecture, e.lecture);
+            EXPECT_EQ(it->champs, e.fields);
+        }
     }
 }
 
@@ -276,9 +412,11 @@ TEST(Catalogue, Results) {
          "-3 cm3"},
         {"Tronc de pyramide régulière à n faces", {}, " 0 cm2", " 0 cm3"},
     };
+    std::map<std::string, int> worked;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry + " " + join(c.inputs));
         const Figure& figure = entry(c.entry);
+        ++worked[c.entry];
         Fields fields;
         Calculer(figure, rows(figure, c.inputs), ".", fields);
         EXPECT_EQ(fields.surfaceText(), c.surface);
@@ -286,6 +424,12 @@ TEST(Catalogue, Results) {
         // The fields written are those the entry declares.
         EXPECT_EQ(fields.surface.has_value(), figure.champs != Champs::Volume);
         EXPECT_EQ(fields.volume.has_value(), figure.champs != Champs::Surface);
+    }
+    // Every entry of the catalogue is worked here: an entry cannot pass untested.
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            EXPECT_GT(worked[figure.nom], 0) << figure.nom << " has no worked result here";
+        }
     }
 }
 
@@ -342,45 +486,43 @@ TEST(Catalogue, Errors) {
 // The entries that read by the user's number format refuse a text that is no number, in any
 // row: nothing is written and the error names the text.
 TEST(Catalogue, TextThatIsNoNumber) {
-    struct Entry {
-        std::string name;
-        std::vector<std::string> inputs;
-        std::string surface;
-    };
-    const Entry entries[] = {
-        {"Ellipse", {"3", "2"}, " 18.84954 cm2"},
-        {"Polygone régulier de n cotés", {"5", "6", "4"}, " 60 cm2"},
-        {"Secteurs circulaires de a degrés", {"2", "90"}, " 3.14159 cm2"},
-        {"Secteurs circulaires de a radians", {"2", "2"}, " 2.18140514634864 cm2"},
-    };
+    const std::vector<std::string> good = {"3", "2", "2.5", "7", "1.5"};
     const std::string bad[] = {"abc", "5cm", "   ", "1.5.2", "--3"};
-    for (const Entry& e : entries) {
-        const Figure& figure = entry(e.name);
-        ASSERT_EQ(figure.lecture, Lecture::Locale) << e.name;
-        Fields good;
-        Calculer(figure, e.inputs, ".", good);
-        ASSERT_EQ(good.surfaceText(), e.surface) << e.name;
-        for (const std::string& text : bad) {
-            for (std::size_t row = 0; row < e.inputs.size(); ++row) {
-                SCOPED_TRACE(e.name + " row " + std::to_string(row + 1) + " \"" + text + "\"");
-                std::vector<std::string> typed = e.inputs;
-                typed[row] = text;
-                Fields fields;
-                try {
-                    Calculer(figure, typed, ".", fields);
-                    ADD_FAILURE() << "no error";
-                } catch (const NumberError& error) {
-                    EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
-                    if (text != "   ") {
-                        EXPECT_NE(std::string(error.what()).find(text), std::string::npos)
-                            << error.what();
+    int locale = 0;
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            if (figure.lecture != Lecture::Locale) {
+                continue;
+            }
+            ++locale;
+            const std::string name = figure.nom;
+            const std::vector<std::string> inputs = rows(figure, good);
+            Fields computed;
+            ASSERT_NO_THROW(Calculer(figure, inputs, ".", computed)) << name;
+            ASSERT_TRUE(computed.surface || computed.volume) << name;
+            for (const std::string& text : bad) {
+                for (std::size_t row = 0; row < inputs.size(); ++row) {
+                    SCOPED_TRACE(name + " row " + std::to_string(row + 1) + " \"" + text + "\"");
+                    std::vector<std::string> typed = inputs;
+                    typed[row] = text;
+                    Fields fields;
+                    try {
+                        Calculer(figure, typed, ".", fields);
+                        ADD_FAILURE() << "no error";
+                    } catch (const NumberError& error) {
+                        EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
+                        if (text != "   ") {
+                            EXPECT_NE(std::string(error.what()).find(text), std::string::npos)
+                                << error.what();
+                        }
                     }
+                    EXPECT_FALSE(fields.surface.has_value());
+                    EXPECT_FALSE(fields.volume.has_value());
                 }
-                EXPECT_FALSE(fields.surface.has_value());
-                EXPECT_FALSE(fields.volume.has_value());
             }
         }
     }
+    EXPECT_GT(locale, 0);
 }
 
 // With "," as the user's decimal separator.
@@ -404,6 +546,21 @@ TEST(Catalogue, FrenchDecimalComma) {
         Fields fields;
         Calculer(figure, rows(figure, c.inputs), ",", fields);
         EXPECT_EQ(fields.surfaceText(), c.surface);
+    }
+    // Every entry, by its reading rule: "2,5" in each row reads as 2.5 where the rule is the
+    // user's number format, as 2 where it is the leading number.
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            SCOPED_TRACE(figure.nom);
+            const bool locale = figure.lecture == Lecture::Locale;
+            Fields comma;
+            Calculer(figure, rows(figure, {"2,5", "2,5", "2,5", "2,5", "2,5"}), ",", comma);
+            const std::string point = locale ? "2.5" : "2";
+            Fields expected;
+            Calculer(figure, rows(figure, {point, point, point, point, point}), ".", expected);
+            EXPECT_EQ(comma.surface, expected.surface);
+            EXPECT_EQ(comma.volume, expected.volume);
+        }
     }
 }
 

@@ -165,28 +165,6 @@ TEST(StoredForm1, PictureGridsHoldTheirBitmapsAndCells) {
     }
 }
 
-TEST(StoredForm1, SizesWithTheRealIconAndGrids) {
-#ifndef KALIMO_REAL_RESOURCES
-    GTEST_SKIP() << "the icon and grid bitmaps are not built by this configuration";
-#else
-    const forms::Bytes bytes = kalimo::storedForm1Description();
-    const std::vector<std::uint8_t> b(bytes.begin(), bytes.end());
-    EXPECT_EQ(b.size(), 2664556u);
-    EXPECT_EQ(u32At(b, 89), 2664467u);
-    // The window's record: 14 bytes up to its type, Caption "Kalimo" (10), the four bytes (5),
-    // then the icon: opcode 23, m, the tag, k.
-    const std::size_t icon = 93 + 14 + 10 + 5;
-    ASSERT_EQ(b[icon], 0x23);
-    EXPECT_EQ(u32At(b, icon + 1), 774u);
-    EXPECT_EQ(u32At(b, icon + 9), 766u);
-    EXPECT_EQ(forms::readDescription(bytes).icon->size(), 766u);
-    // The longest record.
-    const Description w = forms::readDescription(bytes);
-    const forms::Bytes stream = child(w, "PicSur").stream;
-    EXPECT_EQ(stream.size(), 1015154u);
-#endif
-}
-
 // ---- Form2 ----
 
 TEST(StoredForm2, WindowWithItsOkButton) {
@@ -244,6 +222,91 @@ TEST(StoredDescriptions, AreTheCompiledFilesByteForByte) {
 TEST(StoredDescriptions, AMissingBuiltInFileIsAnError) {
     EXPECT_THROW(forms::resourceBytes(QStringLiteral(":/descriptions/none.bin")),
                  std::runtime_error);
+}
+
+// ---- both stored descriptions ----
+
+// Where a view into the description's bytes starts.
+std::size_t offsetIn(const std::vector<std::uint8_t>& b, forms::Bytes view) {
+    return std::size_t(view.data() - b.data());
+}
+
+// Each count in a stored description agrees with the bytes it counts, whatever the pictures
+// hold: the header's byte count, every record's length (each record ends with its FF where
+// its length says, and the next begins right after the tree bytes that follow), the count of
+// control records, every picture value and every picture-grid stream. The sizes the format
+// fixes stand here as numbers: a 93-byte header whose byte count is at offset 89, a picture
+// value whose outer count is 8 more than its image, a grid stream of a 44-byte header and one
+// bitmap file of a 54-byte header and rows padded to 4 bytes, at the size grids.cmake states.
+TEST(StoredDescriptions, EveryCountAgreesWithTheBytesItCounts) {
+    const std::pair<const char*, forms::Bytes> stored[] = {
+        {"Form1", kalimo::storedForm1Description()},
+        {"Form2", kalimo::storedForm2Description()},
+    };
+    for (const auto& [name, bytes] : stored) {
+        SCOPED_TRACE(name);
+        const std::vector<std::uint8_t> b(bytes.begin(), bytes.end());
+        ASSERT_GE(b.size(), 93u);
+        EXPECT_EQ(u32At(b, 89), b.size() - 89);
+
+        std::size_t p = 93;
+        std::size_t records = 0;
+        for (bool end = false; !end;) {
+            SCOPED_TRACE("record at offset " + std::to_string(p));
+            ASSERT_LE(p + 5, b.size());
+            EXPECT_EQ(b[p + 4], records); // its index
+            const std::size_t length = u32At(b, p);
+            ASSERT_LE(p + length, b.size());
+            EXPECT_EQ(b[p + length - 1], 0xFF);
+            ++records;
+            p += length;
+            // Tree bytes: 02 closes a level and another follows; 01 or 03 the next record; 04 the
+            // end.
+            std::uint8_t tree = 0x02;
+            while (tree == 0x02) {
+                ASSERT_LT(p, b.size());
+                tree = b[p++];
+                ASSERT_TRUE(tree >= 0x01 && tree <= 0x04) << int(tree);
+            }
+            end = tree == 0x04;
+        }
+        EXPECT_EQ(p, b.size()) << "bytes after the end";
+        EXPECT_EQ(records, 1u + b[4]);
+
+        const Description w = forms::readDescription(bytes);
+        std::vector<forms::Bytes> pictures;
+        if (w.icon) {
+            pictures.push_back(*w.icon);
+        }
+        for (const Description& c : w.children) {
+            SCOPED_TRACE(c.name);
+            if (c.picture) {
+                pictures.push_back(*c.picture);
+            }
+            if (c.progId != forms::kGridProgId) {
+                continue;
+            }
+            const std::size_t at = offsetIn(b, c.stream);
+            ASSERT_GE(at, 4u);
+            EXPECT_EQ(u32At(b, at - 4), c.stream.size());
+            const kalimo::resources::GridGeometry& g = kalimo::resources::grid(c.name);
+            const std::size_t rowLength = (std::size_t(g.width) * 3 + 3) / 4 * 4;
+            const std::size_t bitmap = 54 + rowLength * std::size_t(g.height);
+            ASSERT_EQ(c.stream.size(), 44 + bitmap);
+            EXPECT_EQ(u32At(b, at + 40), bitmap);     // the picture size
+            EXPECT_EQ(u32At(b, at + 44 + 2), bitmap); // the bitmap's own file size
+            EXPECT_EQ(u32At(b, at + 44 + 10), 54u);   // its pixel offset
+        }
+        for (const forms::Bytes picture : pictures) {
+            const std::size_t at = offsetIn(b, picture);
+            ASSERT_GE(at, 12u);
+            EXPECT_EQ(u32At(b, at - 12), picture.size() + 8);
+            EXPECT_TRUE(std::equal(forms::kPictureTag.begin(), forms::kPictureTag.end(),
+                                   b.begin() + std::ptrdiff_t(at - 8)));
+            EXPECT_EQ(u32At(b, at - 4), picture.size());
+        }
+        EXPECT_FALSE(pictures.empty());
+    }
 }
 
 // ---- descriptions made here ----

@@ -8,17 +8,22 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 
 namespace kalimo::testing {
 namespace {
 
+// The result texts of a compute step run without the window.
+struct Expected : Resultats {
+    std::string surface;
+    std::string volume;
+
+  private:
+    void EcrireSurface(const std::string& texte) override { surface = texte; }
+    void EcrireVolume(const std::string& texte) override { volume = texte; }
+};
+
 class Figures : public CalculatorTest {
   protected:
-    bool plane(const std::string& entry) {
-        const auto& noms = f().NomsSurfaces;
-        return std::find(noms.begin(), noms.end(), entry) != noms.end();
-    }
     void typeRows(const std::vector<std::string>& inputs) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             type(box(int(i) + 1), inputs[i]);
@@ -49,12 +54,7 @@ TEST_F(Figures, EachEntryComputesItsRowsIntoTheFields) {
                 EXPECT_EQ(box(row).Text(), row <= n ? typed[i] : "0") << "row " << row;
                 boxes.push_back(box(row).Text());
             }
-            struct Expected : Resultats {
-                std::string surface;
-                std::string volume;
-                void EcrireSurface(const std::string& texte) override { surface = texte; }
-                void EcrireVolume(const std::string& texte) override { volume = texte; }
-            } expected;
+            Expected expected;
             Calculer(figure, boxes, ".", expected);
             ASSERT_FALSE(expected.surface.empty() && expected.volume.empty());
             EXPECT_EQ(f().ResultSur.Text(), expected.surface);
@@ -64,104 +64,33 @@ TEST_F(Figures, EachEntryComputesItsRowsIntoTheFields) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// Each entry's prepare step shows what the catalogue says of the entry (catalogue_test pins
+// that): the caption and unit of each of its rows and no other row, its diagram and formula
+// cells, the volume field only for a solid with a volume, and empty result fields. The entries
+// are picked one after the other in list order, then the first solid again after the last one,
+// which hides the volume field.
 TEST_F(Figures, Preparations) {
-    struct Case {
-        std::string entry;
-        std::vector<std::string> captions; // rows 1 to n
-        std::vector<std::string> units;
-        int diagram;
-        int formula;
-        bool volumeShown;
-    };
-    const Case cases[] = {
-        {"Cercle", {"Rayon (R) :"}, {"cm"}, 0, 0, false},
-        {"Couronne circulaire",
-         {"Grand Rayon (R) :", "Petit Rayon (r) :"},
-         {"cm", "cm"},
-         1,
-         1,
-         false},
-        {"Ellipse", {"Grand rayon (a)", "Petit rayon (b)"}, {"cm", "cm"}, 2, 2, false},
-        {"Parallélogramme", {"Base (B) :", "Hauteur (h) :"}, {"cm", "cm"}, 3, 3, false},
-        {"Polygone régulier de n cotés",
-         {"Petit rayon (a) :", "Nombre de cotés (n) :", "Largeur du coté (c) :"},
-         {"cm", "cotés", "cm"},
-         4,
-         4,
-         false},
-        {"Secteurs circulaires de a degrés",
-         {"Rayon (R) :", "Angle (a) :"},
-         {"cm", "degrés"},
-         5,
-         5,
-         false},
-        {"Secteurs circulaires de a radians",
-         {"Rayon (R) :", "Angle (a) :"},
-         {"cm", "radians"},
-         6,
-         6,
-         false},
-        {"Trapèze",
-         {"Grande Base (B) :", "Petite Base (b) :", "Hauteur (h) :"},
-         {"cm", "cm", "cm"},
-         7,
-         7,
-         false},
-        {"Triangle isocèle", {"Base (b) :", "Hauteur (h) :"}, {"cm", "cm"}, 8, 8, false},
-        {"Triangles quelconques", {"Base (b) :", "Hauteur (h) :"}, {"cm", "cm"}, 9, 8, false},
-        {"Triangle rectangle", {"Base (b) :", "Hauteur (h) :"}, {"cm", "cm"}, 10, 8, false},
-        {"Cône", {"Rayon (R) :", "Hauteur (h) :"}, {"cm", "cm"}, 0, 0, true},
-        {"Cylindre", {"Rayon (R) :", "Hauteur (h) :"}, {"cm", "cm"}, 1, 1, true},
-        {"Ellipsoïde de révolution",
-         {"Rayon (a) :", "Rayon (b) :", "Rayon (c) :"},
-         {"cm", "cm", "cm"},
-         2,
-         2,
-         true},
-        {"Fuseau", {"Rayon (R) :", "Angle (a) :"}, {"cm", "degrés"}, 3, 3, false},
-        // After the lune, the next solid shows the volume field again.
-        {"Parallépipède rectangle",
-         {"Longueur (l) :", "Largeur (L) :", "Hauteur (h) :"},
-         {"cm", "cm", "cm"},
-         4,
-         4,
-         true},
-        {"Pyramide régulière à n faces",
-         {"Coté (c) :", "Hauteur (h) :", "Nombre de cotés (n) :", "Hauteur (a) :"},
-         {"cm", "cm", "cotés", "cm"},
-         5,
-         5,
-         true},
-        {"Sphère", {"Rayon (R) :"}, {"cm"}, 6, 6, true},
-        {"Tore de révolution",
-         {"Grand rayon (R) :", "Petit rayon (r) :"},
-         {"cm", "cm"},
-         7,
-         7,
-         true},
-        {"Tronc de pyramide régulière à n faces",
-         {"Grande base (C) :", "Petite base (c) :", "Hauteur (h) :", "Nombre de cotés (n) :",
-          "Hauteur (a) :"},
-         {"cm", "cm", "cm", "cotés", "cm"},
-         8,
-         8,
-         true},
-        {"Zone sphérique", {"Rayon (R) :", "Hauteur (h) :"}, {"cm", "cm"}, 9, 9, false},
-        {"Cône", {"Rayon (R) :", "Hauteur (h) :"}, {"cm", "cm"}, 0, 0, true},
-    };
-    // The triangles' diagrams must differ for the choice among them to show.
-    const QImage t8 = f().PicSur.Cell(8).image();
-    const QImage t9 = f().PicSur.Cell(9).image();
-    const QImage t10 = f().PicSur.Cell(10).image();
-    ASSERT_FALSE(t8 == t9 || t9 == t10 || t8 == t10);
+    std::vector<const Figure*> picks;
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            picks.push_back(&figure);
+        }
+    }
+    picks.push_back(&Catalogue(Famille::Volumes).front());
 
     forms::Label* legendes[] = {&f().Label1, &f().Label2, &f().Label3, &f().Label4, &f().Label11};
     forms::Label* unites[] = {&f().Label5, &f().Label6, &f().Label7, &f().Label8, &f().Label12};
+    struct Shown {
+        Famille famille;
+        int cell;
+        QImage diagram;
+    };
+    std::vector<Shown> diagramsShown;
     bool planeShown = false;
     bool solidsShown = false;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        const bool isPlane = plane(c.entry);
+    for (const Figure* figure : picks) {
+        SCOPED_TRACE(figure->nom);
+        const bool isPlane = figure->famille == Famille::Surfaces;
         // One family button per family, then picks from one entry to the next.
         if (isPlane ? !planeShown : !solidsShown) {
             click(isPlane ? f().Surface : f().Volume);
@@ -171,70 +100,85 @@ TEST_F(Figures, Preparations) {
         // A result beforehand, for the prepare step to empty.
         type(f().Text1, "2");
         click(f().Calcul);
-        pick(c.entry);
-        const int n = int(c.captions.size());
+        pick(figure->nom);
+        const int n = figure->nombreLignes();
         EXPECT_EQ(rowsShown(), n);
         EXPECT_EQ(f().Masque, Variant::integer(std::int16_t(n)));
         EXPECT_EQ(f().Masque.kind(), Variant::Kind::Integer);
         for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(legendes[i]->Caption(), c.captions[std::size_t(i)]) << "row " << i + 1;
-            EXPECT_EQ(unites[i]->Caption(), c.units[std::size_t(i)]) << "row " << i + 1;
+            const Ligne& ligne = figure->lignes[std::size_t(i)];
+            EXPECT_EQ(legendes[i]->Caption(), ligne.legende) << "row " << i + 1;
+            EXPECT_EQ(unites[i]->Caption(), ligne.unite) << "row " << i + 1;
         }
         const forms::PictureGrid& diagrams = isPlane ? f().PicSur : f().PicVol;
         const forms::PictureGrid& formulas = isPlane ? f().PicForSur : f().PicForVol;
-        const QImage diagram = diagrams.Cell(c.diagram).image();
-        const QImage formula = formulas.Cell(c.formula).image();
+        const QImage diagram = diagrams.Cell(figure->schema).image();
+        const QImage formula = formulas.Cell(figure->formule).image();
         ASSERT_FALSE(diagram.isNull());
         ASSERT_FALSE(formula.isNull());
         EXPECT_TRUE(f().Schema.GetPicture().image() == diagram);
         EXPECT_TRUE(f().Formule.GetPicture().image() == formula);
+        // An entry of another diagram cell shows another picture, so that the choice among the
+        // three triangles, which share their formula, shows.
+        for (const Shown& other : diagramsShown) {
+            if (other.famille == figure->famille && other.cell != figure->schema) {
+                EXPECT_FALSE(other.diagram == diagram) << "the picture of cell " << other.cell;
+            }
+        }
+        diagramsShown.push_back({figure->famille, figure->schema, diagram});
+        const bool volumeShown = !isPlane && !figure->cacheVolume();
         EXPECT_TRUE(f().Label9.Visible());
         EXPECT_TRUE(f().ResultSur.Visible());
-        EXPECT_EQ(f().Label10.Visible(), c.volumeShown);
-        EXPECT_EQ(f().ResultVol.Visible(), c.volumeShown);
+        EXPECT_EQ(f().Label10.Visible(), volumeShown);
+        EXPECT_EQ(f().ResultVol.Visible(), volumeShown);
         EXPECT_EQ(f().ResultSur.Text(), "");
         EXPECT_EQ(f().ResultVol.Text(), "");
     }
 }
 
 // A text that is no number in an entry that reads by the user's number format: the user is
-// told, no surface stands, the boxes keep what was typed and the window goes on. Which texts are
+// told, no result stands, the boxes keep what was typed and the window goes on. Which texts are
 // refused is the catalogue's (catalogue_test).
 TEST_F(Figures, TextThatIsNoNumber) {
-    struct Entry {
-        std::string name;
-        std::vector<std::string> inputs;
-        std::string surface;
-    };
-    const Entry entries[] = {
-        {"Ellipse", {"3", "2"}, " 18.84954 cm2"},
-        {"Polygone régulier de n cotés", {"5", "6", "4"}, " 60 cm2"},
-        {"Secteurs circulaires de a degrés", {"2", "90"}, " 3.14159 cm2"},
-        {"Secteurs circulaires de a radians", {"2", "2"}, " 2.18140514634864 cm2"},
-    };
+    const std::vector<std::string> good = {"3", "2", "2.5", "7", "1.5"};
     const std::string text = "5cm";
-    for (const Entry& e : entries) {
-        choose(e.name);
-        for (std::size_t row = 0; row < e.inputs.size(); ++row) {
-            SCOPED_TRACE(e.name + " row " + std::to_string(row + 1));
-            typeRows(e.inputs);
-            click(f().Calcul);
-            ASSERT_EQ(f().ResultSur.Text(), e.surface);
-            ASSERT_TRUE(messages.empty());
-
-            std::vector<std::string> typed = e.inputs;
-            typed[row] = text;
-            typeRows(typed);
-            click(f().Calcul);
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
-            EXPECT_EQ(f().ResultSur.Text(), "");
-            for (std::size_t i = 0; i < typed.size(); ++i) {
-                EXPECT_EQ(box(int(i) + 1).Text(), typed[i]);
+    int locale = 0;
+    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
+        for (const Figure& figure : Catalogue(famille)) {
+            if (figure.lecture != Lecture::Locale) {
+                continue;
             }
-            messages.clear();
+            ++locale;
+            const std::string name = figure.nom;
+            const std::vector<std::string> inputs(good.begin(),
+                                                  good.begin() + figure.nombreLignes());
+            Expected expected;
+            Calculer(figure, inputs, ".", expected);
+            choose(name);
+            for (std::size_t row = 0; row < inputs.size(); ++row) {
+                SCOPED_TRACE(name + " row " + std::to_string(row + 1));
+                typeRows(inputs);
+                click(f().Calcul);
+                ASSERT_EQ(f().ResultSur.Text(), expected.surface);
+                ASSERT_EQ(f().ResultVol.Text(), expected.volume);
+                ASSERT_TRUE(messages.empty());
+
+                std::vector<std::string> typed = inputs;
+                typed[row] = text;
+                typeRows(typed);
+                click(f().Calcul);
+                ASSERT_EQ(messages.size(), 1u);
+                EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
+                EXPECT_EQ(f().ResultSur.Text(), "");
+                EXPECT_EQ(f().ResultVol.Text(), "");
+                for (std::size_t i = 0; i < typed.size(); ++i) {
+                    EXPECT_EQ(box(int(i) + 1).Text(), typed[i]);
+                }
+                messages.clear();
+            }
         }
     }
+    EXPECT_GT(locale, 0);
 }
 
 // The user's decimal separator reaches the entries that read by it.

@@ -1,8 +1,9 @@
 // The four picture grids built by kalimo_grids: their bitmap files, their cells and the drawings
-// of the diagram cells.
+// of the diagram cells. The cells checked are those the figure catalogue names.
 
 #include "forms/description/little_endian.h"
 #include "grid_geometry.h"
+#include "tests/support/named_cells.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,28 +149,38 @@ TEST_P(GridFile, DecodesAlikeWithQImage) {
     EXPECT_EQ(differing, 0);
 }
 
+// White exactly where no entry looks: every cell that no entry of the catalogue names, and the
+// pixels right of the last column of cells and below the last row, which belong to no cell. A
+// cell that an entry names is not blank.
+TEST_P(GridFile, WhiteExactlyWhereNoEntryShows) {
+    const Bitmap& bmp = bitmap(GetParam().name);
+    const Grid& g = bmp.grid();
+    ASSERT_FALSE(bmp.bytes().isEmpty());
+    const std::set<int> named = kalimo::testing::namedCells(g.name);
+    for (int k = 0; k < g.rows * g.cols; ++k) {
+        const QRect cell = bmp.cell(k);
+        const int white = bmp.count(cell, kWhite);
+        if (named.count(k)) {
+            EXPECT_LT(white, cell.width() * cell.height())
+                << g.name << " cell " << k << " is blank";
+        } else {
+            EXPECT_EQ(white, cell.width() * cell.height())
+                << g.name << " cell " << k << " is named by no entry and must stay white";
+        }
+    }
+    const QRect right(g.cols * g.cellWidth, 0, g.width - g.cols * g.cellWidth, g.height);
+    const QRect below(0, g.rows * g.cellHeight, g.width, g.height - g.rows * g.cellHeight);
+    for (const QRect& leftover : {right, below}) {
+        EXPECT_EQ(bmp.count(leftover, kWhite), leftover.width() * leftover.height())
+            << g.name << " " << leftover.x() << "," << leftover.y() << " " << leftover.width()
+            << "x" << leftover.height();
+    }
+    // No entry asks for a cell beyond the grid.
+    EXPECT_TRUE(named.empty() || *named.rbegin() < g.rows * g.cols) << g.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(AllGrids, GridFile, testing::ValuesIn(kGrids),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Areas that no entry ever shows: cells never asked for and pixels that belong to no cell.
-TEST(GridFile, AreasNeverShownAreWhite) {
-    struct Area {
-        const char* grid;
-        QRect rect;
-    };
-    const Area areas[] = {
-        {"PicSur", bitmap("PicSur").cell(11)},      {"PicSur", QRect(0, 738, 456, 4)},
-        {"PicForSur", bitmap("PicForSur").cell(9)}, {"PicForSur", QRect(378, 0, 1, 266)},
-        {"PicForSur", QRect(0, 265, 379, 1)},       {"PicForVol", QRect(0, 425, 386, 2)},
-    };
-    for (const Area& area : areas) {
-        const Bitmap& bmp = bitmap(area.grid);
-        ASSERT_FALSE(bmp.bytes().isEmpty()) << area.grid;
-        EXPECT_EQ(bmp.count(area.rect, kWhite), area.rect.width() * area.rect.height())
-            << area.grid << " " << area.rect.x() << "," << area.rect.y() << " " << area.rect.width()
-            << "x" << area.rect.height();
-    }
-}
 
 // Every diagram cell that an entry shows: a drawing with its flat pink fill and the pure blue of
 // its dimensions and letters, plus the face colours of the solids that have them, kept inside a
@@ -179,6 +191,7 @@ TEST(Diagrams, EveryShownCellHasItsDrawing) {
         int index;
         std::vector<QRgb> faces;
     };
+    // The solids' diagram cells that show their faces in their own colours.
     const std::map<int, std::vector<QRgb>> solidFaces = {
         {1, {kTopFace}},             // cylinder
         {4, {kTopFace, kDarkFace}},  // box
@@ -186,9 +199,9 @@ TEST(Diagrams, EveryShownCellHasItsDrawing) {
         {8, {kTopFace, kRightFace}}, // frustum
     };
     std::vector<Cell> cells;
-    for (int k = 0; k <= 10; ++k)
+    for (int k : kalimo::testing::namedCells("PicSur"))
         cells.push_back({"PicSur", k, {}});
-    for (int k = 0; k <= 9; ++k)
+    for (int k : kalimo::testing::namedCells("PicVol"))
         cells.push_back(
             {"PicVol", k, solidFaces.count(k) ? solidFaces.at(k) : std::vector<QRgb>{}});
 
@@ -207,6 +220,23 @@ TEST(Diagrams, EveryShownCellHasItsDrawing) {
         const QRect inner = cell.adjusted(2, 2, -2, -2);
         const int ring = area - inner.width() * inner.height();
         EXPECT_EQ(bmp.count(cell, kWhite) - bmp.count(inner, kWhite), ring) << "margin not white";
+    }
+}
+
+// Each entry's diagram is its own: no two named cells of a diagram grid alike (the three
+// triangles, which share a formula, are told apart by their diagrams alone).
+TEST(Diagrams, NoTwoShownCellsAlike) {
+    for (const char* name : {"PicSur", "PicVol"}) {
+        const Bitmap& bmp = bitmap(name);
+        ASSERT_FALSE(bmp.bytes().isEmpty()) << name;
+        const QImage image = QImage::fromData(bmp.bytes(), "BMP");
+        const std::set<int> named = kalimo::testing::namedCells(name);
+        for (auto a = named.begin(); a != named.end(); ++a) {
+            for (auto b = named.begin(); b != a; ++b) {
+                EXPECT_NE(image.copy(bmp.cell(*a)), image.copy(bmp.cell(*b)))
+                    << name << " cells " << *b << " and " << *a;
+            }
+        }
     }
 }
 

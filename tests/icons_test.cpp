@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSize>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -64,6 +65,10 @@ struct IconCase {
     std::vector<int> sizes;    // square images, in file order
     std::vector<QRgb> colours; // must all appear in every image
 };
+
+void PrintTo(const IconCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class BuiltIcon : public testing::TestWithParam<IconCase> {};
 

@@ -17,7 +17,19 @@ namespace {
 
 using Kind = Variant::Kind;
 
-class MainWindow : public CalculatorTest {};
+class MainWindow : public CalculatorTest {
+  protected:
+    // The captions and units of the figure's rows.
+    void expectRowsOf(const Figure& figure) {
+        forms::Label* legendes[] = {&f().Label1, &f().Label2, &f().Label3, &f().Label4,
+                                    &f().Label11};
+        forms::Label* unites[] = {&f().Label5, &f().Label6, &f().Label7, &f().Label8, &f().Label12};
+        for (int i = 0; i < figure.nombreLignes(); ++i) {
+            EXPECT_EQ(legendes[i]->Caption(), figure.lignes[std::size_t(i)].legende) << i + 1;
+            EXPECT_EQ(unites[i]->Caption(), figure.lignes[std::size_t(i)].unite) << i + 1;
+        }
+    }
+};
 
 std::vector<std::string> items(const forms::ComboBox& list) {
     std::vector<std::string> result;
@@ -79,15 +91,16 @@ TEST_F(MainWindow, FamilyButtonsFillTheListAndPrepareTheFirstFigure) {
     for (const Figure& figure : Catalogue(Famille::Volumes)) {
         solids.push_back(figure.nom);
     }
+    const Figure& firstPlane = Catalogue(Famille::Surfaces).front();
+    const Figure& firstSolid = Catalogue(Famille::Volumes).front();
     for (int round = 0; round < 2; ++round) {
         click(f().Surface);
         EXPECT_EQ(items(f().Liste), plane);
-        EXPECT_EQ(f().Liste.Text(), "Cercle");
+        EXPECT_EQ(f().Liste.Text(), firstPlane.nom);
         EXPECT_EQ(f().Vol, Variant::integer(0));
-        EXPECT_EQ(rowsShown(), 1);
-        EXPECT_EQ(f().Label1.Caption(), "Rayon (R) :");
-        EXPECT_EQ(f().Label5.Caption(), "cm");
-        EXPECT_EQ(f().Masque, Variant::integer(1));
+        EXPECT_EQ(rowsShown(), firstPlane.nombreLignes());
+        expectRowsOf(firstPlane);
+        EXPECT_EQ(f().Masque, Variant::integer(std::int16_t(firstPlane.nombreLignes())));
         EXPECT_TRUE(f().Label9.Visible() && f().ResultSur.Visible());
         EXPECT_FALSE(f().Label10.Visible() || f().ResultVol.Visible());
         EXPECT_EQ(f().ResultSur.Text(), "");
@@ -99,10 +112,10 @@ TEST_F(MainWindow, FamilyButtonsFillTheListAndPrepareTheFirstFigure) {
 
         click(f().Volume);
         EXPECT_EQ(items(f().Liste), solids);
-        EXPECT_EQ(f().Liste.Text(), "Cône");
+        EXPECT_EQ(f().Liste.Text(), firstSolid.nom);
         EXPECT_EQ(f().Vol, Variant::integer(1));
-        EXPECT_EQ(rowsShown(), 2);
-        EXPECT_EQ(f().Label2.Caption(), "Hauteur (h) :");
+        EXPECT_EQ(rowsShown(), firstSolid.nombreLignes());
+        expectRowsOf(firstSolid);
         EXPECT_TRUE(f().Label9.Visible() && f().ResultSur.Visible());
         EXPECT_TRUE(f().Label10.Visible() && f().ResultVol.Visible());
         EXPECT_EQ(f().Formule.Width(), 2940);
@@ -213,7 +226,7 @@ TEST_F(MainWindow, ArrowKeysInTheClosedListPickTheNextItem) {
     click(f().Surface);
     f().Liste.widget()->setFocus();
     QTest::keyClick(f().Liste.widget(), Qt::Key_Down);
-    EXPECT_EQ(f().Liste.Text(), "Couronne circulaire");
+    EXPECT_EQ(f().Liste.Text(), Catalogue(Famille::Surfaces)[1].nom);
     EXPECT_EQ(f().Calc, Variant::integer(1));
 }
 
@@ -260,7 +273,7 @@ TEST_F(MainWindow, TypedNamePicksNothingWhenTheTypingEnds) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(f().Liste.Text(), "ellipse");
     EXPECT_EQ(f().Text1.Text(), "2");
-    EXPECT_EQ(f().Liste.ListCount(), 11);
+    EXPECT_EQ(f().Liste.ListCount(), Form1::kSurfaces);
 }
 
 // One wheel step down over the list.

@@ -4,14 +4,12 @@
 //
 // One CELL per grid cell, in reading order (cell k at row k / COLS, column k % COLS), each:
 //   path/to/NN.svg  drawn anti-aliased into the cell; its size must be the cell size in pixels
-//   :white          left white (a cell that is never shown)
-//   :placeholder    the cell number, large and centred, inside a thin frame (drawing not made yet)
+//   :white          left white (a cell with no drawing)
 // Cells are (WIDTH / COLS) x (HEIGHT / ROWS) pixels; pixels left over at the right or at the
 // bottom stay white.
 
 #include "tools/bitmap_file/bmp_file.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -25,7 +23,6 @@
 namespace {
 
 constexpr auto kWhite = ":white";
-constexpr auto kPlaceholder = ":placeholder";
 
 // The offscreen platform has no runtime directory; that notice says nothing about the grid.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -46,20 +43,6 @@ std::optional<int> positive(const QString& text) {
     if (!ok || value <= 0)
         return std::nullopt;
     return value;
-}
-
-void drawPlaceholder(QPainter& painter, const QRect& cell, int index) {
-    painter.save();
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(cell).adjusted(2.5, 2.5, -2.5, -2.5));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(8, qMin(cell.height() * 3 / 5, cell.width() / 3)));
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x60, 0x60, 0x60));
-    painter.drawText(cell, Qt::AlignCenter, QString::number(index));
-    painter.restore();
 }
 
 } // namespace
@@ -99,10 +82,6 @@ int main(int argc, char* argv[]) {
         const QString& entry = cells[k];
         if (entry == QLatin1String(kWhite))
             continue;
-        if (entry == QLatin1String(kPlaceholder)) {
-            drawPlaceholder(painter, cell, k);
-            continue;
-        }
         QSvgRenderer svg(entry);
         if (!svg.isValid())
             return fail(QStringLiteral("cell %1: cannot read SVG %2").arg(k).arg(entry));
