@@ -1,7 +1,5 @@
 #include "figures/number_rules.h"
 
-#include "figures/quoted_text.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -32,25 +30,47 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
+const char* describe(Cause cause) {
+    switch (cause) {
+    case Cause::EmptyText:
+        return "empty text";
+    case Cause::BlankText:
+        return "text of blanks only";
+    case Cause::NotANumber:
+        return "text that is no number";
+    case Cause::NumberTooLarge:
+        return "number beyond the double range";
+    case Cause::ResultTooLarge:
+        return "result beyond the double range";
+    case Cause::ResultNotANumber:
+        return "result that is no number";
+    case Cause::DivisionByZero:
+        return "division by zero";
+    case Cause::BeyondInteger:
+        return "whole number beyond -32768 to 32767";
+    case Cause::NegativeRoot:
+        return "square root of a negative number";
+    }
+    return "number error";
+}
+
 [[noreturn]] void throwNotANumber(std::string_view text) {
     if (text.empty()) {
-        throw NumberError(Cause::NotANumber, "Une case est vide : ce n'est pas un nombre.");
+        throw NumberError(Cause::EmptyText);
     }
     const std::string_view inner = trimBlanks(text);
     if (inner.empty()) {
-        throw NumberError(Cause::NotANumber,
-                          "Une case ne contient que des espaces : ce n'est pas un nombre.");
+        throw NumberError(Cause::BlankText);
     }
-    throw NumberError(Cause::NotANumber, quotedText(inner) + " n'est pas un nombre.");
+    throw NumberError(Cause::NotANumber, std::string(inner));
 }
 
 [[noreturn]] void throwTooLarge(std::string_view text) {
-    throw NumberError(Cause::OutOfRange,
-                      quotedText(text) + " est un nombre trop grand pour être calculé.");
+    throw NumberError(Cause::NumberTooLarge, std::string(text));
 }
 
 [[noreturn]] void throwResultTooLarge() {
-    throw NumberError(Cause::OutOfRange, "Le résultat est trop grand pour être calculé.");
+    throw NumberError(Cause::ResultTooLarge);
 }
 
 // Length of the longest leading part of `text` that forms a number: an optional sign, digits
@@ -195,8 +215,7 @@ std::int16_t asInteger(const Variant& value) {
 }
 
 [[noreturn]] void throwBeyondInteger() {
-    throw NumberError(Cause::OutOfRange,
-                      "Le nombre dépasse la limite des nombres entiers (de -32768 à 32767).");
+    throw NumberError(Cause::BeyondInteger);
 }
 
 Variant integerResult(int result) {
@@ -215,6 +234,9 @@ Variant doubleResult(double result) {
 }
 
 } // namespace
+
+NumberError::NumberError(Cause cause, std::string typed)
+    : std::runtime_error(describe(cause)), cause_(cause), typed_(std::move(typed)) {}
 
 Variant Variant::integer(std::int16_t value) {
     Variant result;
@@ -250,7 +272,7 @@ Variant operator/(const Variant& left, const Variant& right) {
     const double l = asNumber(left);
     const double r = asNumber(right);
     if (r == 0.0) {
-        throw NumberError(Cause::OutOfRange, "Impossible de diviser par zéro.");
+        throw NumberError(Cause::DivisionByZero);
     }
     return doubleResult(l / r);
 }
@@ -314,8 +336,7 @@ Variant sine(const Variant& value) {
 Variant squareRoot(const Variant& value) {
     const double number = toDouble(value);
     if (number < 0.0) {
-        throw NumberError(Cause::NegativeRoot,
-                          "Impossible de calculer la racine carrée d'un nombre négatif.");
+        throw NumberError(Cause::NegativeRoot);
     }
     return doubleResult(std::sqrt(number));
 }
@@ -337,7 +358,7 @@ Variant localeNumber(std::string_view text, std::string_view decimalSeparator) {
 
 std::string numberText(double value) {
     if (std::isnan(value)) {
-        throw NumberError(Cause::OutOfRange, "Le résultat n'est pas un nombre.");
+        throw NumberError(Cause::ResultNotANumber);
     }
     if (std::isinf(value)) {
         throwResultTooLarge();

@@ -12,18 +12,29 @@
 
 namespace kalimo {
 
-// The one error of the number rules. Its message is French and meant for the user as it stands:
-// a text that is no number, a number beyond the double range, the square root of a negative
-// number.
+// The one error of the number rules: its cause, and for a text that is no number or a number
+// beyond the double range, that text as it was typed (the blanks around it left out). The
+// window that shows the error tells the user in words; what() names the cause for a developer.
 class NumberError : public std::runtime_error {
   public:
-    enum class Cause { NotANumber, OutOfRange, NegativeRoot };
-    NumberError(Cause cause, const std::string& message)
-        : std::runtime_error(message), cause_(cause) {}
+    enum class Cause {
+        EmptyText,        // an empty text read as a number
+        BlankText,        // a text of blanks only
+        NotANumber,       // a text that is no number: typed() holds it
+        NumberTooLarge,   // a number beyond the double range: typed() holds it
+        ResultTooLarge,   // a result beyond the double range
+        ResultNotANumber, // a result that is no number
+        DivisionByZero,   // a quotient by zero
+        BeyondInteger,    // a whole number beyond -32768 to 32767
+        NegativeRoot,     // the square root of a negative number
+    };
+    explicit NumberError(Cause cause, std::string typed = {});
     Cause cause() const { return cause_; }
+    const std::string& typed() const { return typed_; }
 
   private:
     Cause cause_;
+    std::string typed_;
 };
 
 // A value of one of four kinds. Empty until first assigned; an assignment copies the kind.

@@ -2,6 +2,7 @@
 
 #include "about_window/form2.h"
 #include "forms/description/reader.h"
+#include "forms/quoted_text.h"
 #include "main_window/stored_description.h"
 
 namespace kalimo {
@@ -12,6 +13,31 @@ const Variant kCalcPreparer = Variant::integer(1);
 const Variant kCalcCalculer = Variant::integer(2);
 
 } // namespace
+
+std::string numberErrorMessage(const NumberError& error) {
+    using Cause = NumberError::Cause;
+    switch (error.cause()) {
+    case Cause::EmptyText:
+        return "Une case est vide : ce n'est pas un nombre.";
+    case Cause::BlankText:
+        return "Une case ne contient que des espaces : ce n'est pas un nombre.";
+    case Cause::NotANumber:
+        return forms::quotedText(error.typed()) + " n'est pas un nombre.";
+    case Cause::NumberTooLarge:
+        return forms::quotedText(error.typed()) + " est un nombre trop grand pour être calculé.";
+    case Cause::ResultTooLarge:
+        return "Le résultat est trop grand pour être calculé.";
+    case Cause::ResultNotANumber:
+        return "Le résultat n'est pas un nombre.";
+    case Cause::DivisionByZero:
+        return "Impossible de diviser par zéro.";
+    case Cause::BeyondInteger:
+        return "Le nombre dépasse la limite des nombres entiers (de -32768 à 32767).";
+    case Cause::NegativeRoot:
+        return "Impossible de calculer la racine carrée d'un nombre négatif.";
+    }
+    return "Une erreur inattendue est survenue ; l'opération a été abandonnée.";
+}
 
 Form1::Form1(forms::Application& application)
     : window_(application, forms::readDescription(storedForm1Description())),
@@ -103,9 +129,9 @@ void Form1::Calcul_Click() {
         if (surfaceEcrite_ && !volumeEcrit_) {
             throw forms::UserError("La surface est calculée, mais le volume ne peut pas être "
                                    "calculé pour ces dimensions.\n\n" +
-                                   std::string(error.what()));
+                                   numberErrorMessage(error));
         }
-        throw forms::UserError(error.what());
+        throw forms::UserError(numberErrorMessage(error));
     }
 }
 

@@ -14,6 +14,9 @@ namespace kalimo {
 
 class Form2;
 
+// The French sentence that tells the user of a number error, the text at fault quoted in it.
+std::string numberErrorMessage(const NumberError& error);
+
 class Form1 : private Resultats {
   public:
     // Builds the window from its stored description and connects its handlers. The toolkit

@@ -457,16 +457,16 @@ TEST(Catalogue, Errors) {
          "-18.5 cm2",
          ""},
         // The surface overflows: nothing is written.
-        {"Sphère", {"1E+200"}, Cause::OutOfRange, "", ""},
+        {"Sphère", {"1E+200"}, Cause::ResultTooLarge, "", ""},
         // Only the volume overflows: the surface stands alone.
-        {"Sphère", {"1E+120"}, Cause::OutOfRange, " 1.256636E+241 cm2", ""},
+        {"Sphère", {"1E+120"}, Cause::ResultTooLarge, " 1.256636E+241 cm2", ""},
         // An overflow in a sum, a product or a reading.
-        {"Parallépipède rectangle", {"1E+300", "1E+300", "1"}, Cause::OutOfRange, "", ""},
-        {"Cercle", {"1e200"}, Cause::OutOfRange, "", ""},
-        {"Cercle", {"1e999"}, Cause::OutOfRange, "", ""},
-        {"Trapèze", {"1E+308", "1E+308", "1"}, Cause::OutOfRange, "", ""},
-        {"Ellipsoïde de révolution", {"1E+200", "1E+200", "1E+200"}, Cause::OutOfRange, "", ""},
-        {"Ellipse", {"1e999", "1"}, Cause::OutOfRange, "", ""},
+        {"Parallépipède rectangle", {"1E+300", "1E+300", "1"}, Cause::ResultTooLarge, "", ""},
+        {"Cercle", {"1e200"}, Cause::ResultTooLarge, "", ""},
+        {"Cercle", {"1e999"}, Cause::NumberTooLarge, "", ""},
+        {"Trapèze", {"1E+308", "1E+308", "1"}, Cause::ResultTooLarge, "", ""},
+        {"Ellipsoïde de révolution", {"1E+200", "1E+200", "1E+200"}, Cause::ResultTooLarge, "", ""},
+        {"Ellipse", {"1e999", "1"}, Cause::NumberTooLarge, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry + " " + join(c.inputs));
@@ -510,10 +510,11 @@ TEST(Catalogue, TextThatIsNoNumber) {
                         Calculer(figure, typed, ".", fields);
                         ADD_FAILURE() << "no error";
                     } catch (const NumberError& error) {
-                        EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
-                        if (text != "   ") {
-                            EXPECT_NE(std::string(error.what()).find(text), std::string::npos)
-                                << error.what();
+                        if (text == "   ") {
+                            EXPECT_EQ(error.cause(), NumberError::Cause::BlankText);
+                        } else {
+                            EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
+                            EXPECT_EQ(error.typed(), text);
                         }
                     }
                     EXPECT_FALSE(fields.surface.has_value());

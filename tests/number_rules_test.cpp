@@ -18,13 +18,14 @@ using Kind = Variant::Kind;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Runs `action` and gives the cause of the NumberError it throws; fails when it throws none.
-template <typename Action> Cause causeOf(Action action, std::string* message = nullptr) {
+// Runs `action` and gives the cause of the NumberError it throws, and the text at fault that it
+// holds; fails when it throws none.
+template <typename Action> Cause causeOf(Action action, std::string* typed = nullptr) {
     try {
         action();
     } catch (const NumberError& error) {
-        if (message != nullptr) {
-            *message = error.what();
+        if (typed != nullptr) {
+            *typed = error.typed();
         }
         return error.cause();
     }
@@ -87,18 +88,15 @@ TEST(LeadingNumber, TakesTheLongestLeadingNumber) {
 
 TEST(LeadingNumber, NumberBeyondTheDoubleRangeIsAnError) {
     for (const std::string text : {"1e999", "-1e999cm", "1.7976931348623159e308"}) {
-        std::string message;
-        EXPECT_EQ(causeOf([&] { leadingNumber(text); }, &message), Cause::OutOfRange) << text;
-        EXPECT_NE(message.find("\u200E« \u2068" + text.substr(0, text.find('c')) + "\u2069 »"),
-                  std::string::npos)
-            << message;
+        std::string typed;
+        EXPECT_EQ(causeOf([&] { leadingNumber(text); }, &typed), Cause::NumberTooLarge) << text;
+        EXPECT_EQ(typed, text.substr(0, text.find('c')));
     }
-    std::string message;
+    // The whole number, however long: the message cuts its quotation.
+    std::string typed;
     const std::string huge = "1" + std::string(400, '0');
-    EXPECT_EQ(causeOf([&] { leadingNumber(huge); }, &message), Cause::OutOfRange);
-    EXPECT_NE(message.find("\u200E« \u20681" + std::string(39, '0') + "\u2069… »"),
-              std::string::npos)
-        << message;
+    EXPECT_EQ(causeOf([&] { leadingNumber(huge); }, &typed), Cause::NumberTooLarge);
+    EXPECT_EQ(typed, huge);
 }
 
 TEST(LocaleNumber, WholeTextBecomesNumberText) {
@@ -128,41 +126,43 @@ TEST(LocaleNumber, TextThatIsNoNumberIsAnError) {
         std::string text;
         const char* separator;
         Cause cause;
+        std::string typed; // the text at fault that the error holds
     };
     const std::vector<Case> cases = {
-        {"abc", ".", Cause::NotANumber},
-        {"5cm", ".", Cause::NotANumber},
-        {"   ", ".", Cause::NotANumber},
-        {"", ",", Cause::NotANumber},
-        {"0.5", ",", Cause::NotANumber},
-        {"1,5", ".", Cause::NotANumber},
-        {"1 000", ".", Cause::NotANumber},
-        {"1e", ".", Cause::NotANumber},
-        {"--1", ".", Cause::NotANumber},
-        {"+", ".", Cause::NotANumber},
-        {".", ".", Cause::NotANumber},
-        {"1.5.", ".", Cause::NotANumber},
-        {"1e999", ".", Cause::OutOfRange},
-        {"-1,5e999", ",", Cause::OutOfRange},
-        {std::string(400, '9'), ".", Cause::OutOfRange},
+        {"abc", ".", Cause::NotANumber, "abc"},
+        {"5cm", ".", Cause::NotANumber, "5cm"},
+        {"   ", ".", Cause::BlankText, ""},
+        {" \t", ".", Cause::BlankText, ""},
+        {"", ",", Cause::EmptyText, ""},
+        {"0.5", ",", Cause::NotANumber, "0.5"},
+        {"1,5", ".", Cause::NotANumber, "1,5"},
+        {"1 000", ".", Cause::NotANumber, "1 000"},
+        {"1e", ".", Cause::NotANumber, "1e"},
+        {"--1", ".", Cause::NotANumber, "--1"},
+        {"+", ".", Cause::NotANumber, "+"},
+        {".", ".", Cause::NotANumber, "."},
+        {"1.5.", ".", Cause::NotANumber, "1.5."},
+        {"1e999", ".", Cause::NumberTooLarge, "1e999"},
+        {"-1,5e999", ",", Cause::NumberTooLarge, "-1,5e999"},
+        {std::string(400, '9'), ".", Cause::NumberTooLarge, std::string(400, '9')},
     };
     for (const Case& c : cases) {
-        std::string message;
-        EXPECT_EQ(causeOf([&] { localeNumber(c.text, c.separator); }, &message), c.cause) << c.text;
-        EXPECT_FALSE(message.empty()) << c.text;
+        std::string typed;
+        EXPECT_EQ(causeOf([&] { localeNumber(c.text, c.separator); }, &typed), c.cause) << c.text;
+        EXPECT_EQ(typed, c.typed) << c.text;
     }
 }
 
-TEST(LocaleNumber, MessageQuotesTheTextAndStaysShort) {
-    std::string message;
-    causeOf([] { localeNumber("  abc ", "."); }, &message);
-    EXPECT_EQ(message, "\u200E« \u2068abc\u2069 » n'est pas un nombre.");
-
-    // 100 two-byte characters: 40 are quoted, then the ellipsis, and no sequence is cut.
-    causeOf([] { localeNumber(repeated("é", 100), ","); }, &message);
-    EXPECT_NE(message.find("\u200E« \u2068" + repeated("é", 40) + "\u2069… »"), std::string::npos)
-        << message;
-    EXPECT_EQ(message.find(repeated("é", 41)), std::string::npos);
+// The error holds the text as typed, blanks around it left out, however long: the message that
+// shows it quotes it.
+TEST(LocaleNumber, ErrorHoldsTheTextWithoutItsBlanks) {
+    std::string typed;
+    causeOf([] { localeNumber("  abc ", "."); }, &typed);
+    EXPECT_EQ(typed, "abc");
+    causeOf([] { localeNumber(" \t\u202E1\n2\t ", "."); }, &typed);
+    EXPECT_EQ(typed, "\u202E1\n2");
+    causeOf([] { localeNumber(repeated("é", 100), ","); }, &typed);
+    EXPECT_EQ(typed, repeated("é", 100));
 }
 
 TEST(LocaleNumber, ArithmeticReadsTheNumberTextAgain) {
@@ -222,9 +222,15 @@ TEST(NumberText, OfEveryKind) {
 
 TEST(NumberText, NoTextForValuesThatAreNotFinite) {
     const double quietNaN = std::numeric_limits<double>::quiet_NaN();
-    for (const double value : {kInfinity, -kInfinity, quietNaN}) {
-        EXPECT_EQ(causeOf([&] { numberText(value); }), Cause::OutOfRange);
-        EXPECT_EQ(causeOf([&] { resultText(Variant::real(value), " cm2"); }), Cause::OutOfRange);
+    struct Case {
+        double value;
+        Cause cause;
+    };
+    for (const Case& c :
+         {Case{kInfinity, Cause::ResultTooLarge}, Case{-kInfinity, Cause::ResultTooLarge},
+          Case{quietNaN, Cause::ResultNotANumber}}) {
+        EXPECT_EQ(causeOf([&] { numberText(c.value); }), c.cause) << c.value;
+        EXPECT_EQ(causeOf([&] { resultText(Variant::real(c.value), " cm2"); }), c.cause) << c.value;
     }
 }
 
@@ -299,24 +305,25 @@ TEST(Arithmetic, Errors) {
         Op op;
         Variant right;
         Cause cause;
+        std::string typed = {};
     };
     const std::vector<Case> cases = {
-        {Variant::real(1e200), Op::Multiply, Variant::real(1e200), Cause::OutOfRange},
-        {Variant::real(-1e200), Op::Multiply, Variant::real(1e200), Cause::OutOfRange},
-        {Variant::real(DBL_MAX), Op::Add, Variant::real(DBL_MAX), Cause::OutOfRange},
-        {Variant::text("-1E+300"), Op::Divide, Variant::real(1e-300), Cause::OutOfRange},
-        {Variant::real(1.0), Op::Divide, Variant::integer(0), Cause::OutOfRange},
-        {Variant(), Op::Divide, Variant(), Cause::OutOfRange},
-        {Variant::integer(200), Op::Multiply, Variant::integer(200), Cause::OutOfRange},
-        {Variant::integer(32767), Op::Add, Variant::integer(1), Cause::OutOfRange},
-        {Variant::integer(-32768), Op::Subtract, Variant::integer(1), Cause::OutOfRange},
-        {Variant::text("abc"), Op::Multiply, Variant::integer(1), Cause::NotANumber},
-        {Variant::real(1.0), Op::Subtract, Variant::text(" cm2"), Cause::NotANumber},
+        {Variant::real(1e200), Op::Multiply, Variant::real(1e200), Cause::ResultTooLarge},
+        {Variant::real(-1e200), Op::Multiply, Variant::real(1e200), Cause::ResultTooLarge},
+        {Variant::real(DBL_MAX), Op::Add, Variant::real(DBL_MAX), Cause::ResultTooLarge},
+        {Variant::text("-1E+300"), Op::Divide, Variant::real(1e-300), Cause::ResultTooLarge},
+        {Variant::real(1.0), Op::Divide, Variant::integer(0), Cause::DivisionByZero},
+        {Variant(), Op::Divide, Variant(), Cause::DivisionByZero},
+        {Variant::integer(200), Op::Multiply, Variant::integer(200), Cause::BeyondInteger},
+        {Variant::integer(32767), Op::Add, Variant::integer(1), Cause::BeyondInteger},
+        {Variant::integer(-32768), Op::Subtract, Variant::integer(1), Cause::BeyondInteger},
+        {Variant::text("abc"), Op::Multiply, Variant::integer(1), Cause::NotANumber, "abc"},
+        {Variant::real(1.0), Op::Subtract, Variant::text(" cm2"), Cause::NotANumber, "cm2"},
     };
     for (const Case& c : cases) {
-        std::string message;
-        EXPECT_EQ(causeOf([&] { apply(c.left, c.op, c.right); }, &message), c.cause);
-        EXPECT_FALSE(message.empty());
+        std::string typed;
+        EXPECT_EQ(causeOf([&] { apply(c.left, c.op, c.right); }, &typed), c.cause);
+        EXPECT_EQ(typed, c.typed);
     }
 }
 
@@ -376,9 +383,9 @@ TEST(Conversion, ToIntegerRoundsHalfToEven) {
         EXPECT_EQ(toInteger(c.value), c.expected) << c.expected;
     }
     for (const double out : {32767.5, 40000.0, -32769.0, -32768.51, 1e300}) {
-        EXPECT_EQ(causeOf([&] { toInteger(Variant::real(out)); }), Cause::OutOfRange) << out;
+        EXPECT_EQ(causeOf([&] { toInteger(Variant::real(out)); }), Cause::BeyondInteger) << out;
     }
-    EXPECT_EQ(causeOf([] { toInteger(Variant::real(std::nan(""))); }), Cause::OutOfRange);
+    EXPECT_EQ(causeOf([] { toInteger(Variant::real(std::nan(""))); }), Cause::BeyondInteger);
 }
 
 TEST(Functions, SineAndSquareRoot) {
@@ -391,9 +398,7 @@ TEST(Functions, SineAndSquareRoot) {
     EXPECT_EQ(squareRoot(Variant::integer(9)).doubleValue(), 3.0);
     EXPECT_EQ(squareRoot(Variant::text(" 2.25")).doubleValue(), 1.5);
     EXPECT_EQ(squareRoot(Variant::real(-0.0)).doubleValue(), 0.0);
-    std::string message;
-    EXPECT_EQ(causeOf([] { squareRoot(Variant::real(-4.0)); }, &message), Cause::NegativeRoot);
-    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(causeOf([] { squareRoot(Variant::real(-4.0)); }), Cause::NegativeRoot);
     EXPECT_EQ(causeOf([] { squareRoot(Variant::real(-5e-324)); }), Cause::NegativeRoot);
 }
 

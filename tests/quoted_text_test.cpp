@@ -1,18 +1,16 @@
 // User text quoted in a message: isolated from the French sentence, its invisible characters
-// shown, cut after 40 characters and never inside one.
-#include "figures/number_rules.h"
-#include "figures/quoted_text.h"
+// shown by their codes, cut after 40 characters' room and never inside a character.
+#include "forms/quoted_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace kalimo {
+namespace forms {
 namespace {
 
 // Left-to-right mark, quotation mark, blank, first strong isolate.
 const std::string kOpen = "\u200E« \u2068";
-const std::string kClose = "\u2069 »"; // pop directional isolate, blank, quotation mark
 
 std::string repeated(const std::string& piece, int times) {
     std::string text;
@@ -75,9 +73,22 @@ TEST(QuotedText, ShowsWhatWasTypedInsideAnIsolate) {
          true},
         {"flags", repeated("🇫🇷", 41), repeated("🇫🇷", 40), true},
         {"variation selector", repeated("✌\uFE0F", 41), repeated("✌\uFE0F", 40), true},
-        {"control characters count one each", repeated("\n", 41), repeated("<U+000A>", 40), true},
-        {"format characters count one each", repeated("\u202E", 41), repeated("<U+202E>", 40),
+        // A code counts its length: five fill the room of 40 characters.
+        {"forty control characters", repeated("\a", 40), repeated("<U+0007>", 5), true},
+        {"forty line feeds", repeated("\n", 40), repeated("<U+000A>", 5), true},
+        {"forty format characters", repeated("\u202E", 40), repeated("<U+202E>", 5), true},
+        {"forty zero-width spaces", repeated("\u200B", 40), repeated("<U+200B>", 5), true},
+        {"code that ends at the limit", repeated("a", 32) + "\a", repeated("a", 32) + "<U+0007>",
+         false},
+        {"code that would go beyond the limit", repeated("a", 33) + "\a", repeated("a", 33), true},
+        {"five-digit code", repeated("a", 30) + "\U000E0041", repeated("a", 30) + "<U+E0041>",
+         false},
+        {"carriage return and line feed, one character", repeated("\r\n", 3),
+         repeated("<U+000D><U+000A>", 2), true},
+        {"letters after codes", "\a\a\a\a" + repeated("a", 9), repeated("<U+0007>", 4) + "aaaaaaaa",
          true},
+        // A character whose codes alone go beyond the limit is left out whole.
+        {"tags on one letter", "a" + repeated("\U000E0041", 5) + "b", "", true},
     };
     for (const Case& c : cases) {
         const std::string result = quotedText(c.typed);
@@ -93,28 +104,5 @@ TEST(QuotedText, ShowsWhatWasTypedInsideAnIsolate) {
     }
 }
 
-TEST(QuotedText, MessagesOfTheNumberRulesQuoteThisWay) {
-    struct Case {
-        std::string typed;
-        std::string message;
-    };
-    const std::vector<Case> cases = {
-        {"\u202E12a", kOpen + "<U+202E>12a" + kClose + " n'est pas un nombre."},
-        {"x\u200F\u202B", kOpen + "x<U+200F><U+202B>" + kClose + " n'est pas un nombre."},
-        {std::string("\0a", 2), kOpen + "<U+0000>a" + kClose + " n'est pas un nombre."},
-        {"1\n2", kOpen + "1<U+000A>2" + kClose + " n'est pas un nombre."},
-        {"عدد", kOpen + "عدد" + kClose + " n'est pas un nombre."},
-    };
-    for (const Case& c : cases) {
-        try {
-            localeNumber(c.typed, ".");
-            ADD_FAILURE() << c.typed << " read as a number";
-        } catch (const NumberError& error) {
-            EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
-            EXPECT_EQ(error.what(), c.message);
-        }
-    }
-}
-
 } // namespace
-} // namespace kalimo
+} // namespace forms
