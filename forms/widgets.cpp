@@ -150,9 +150,17 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+    painter.drawItemText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                          palette(), isEnabled(), text(), QPalette::ButtonText);
+}
+
+// The style's button margin is the whitespace of both sides together.
+QRect CaptionButton::captionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) +
+                      style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    return rect().marginsRemoved(QMargins(inset, inset, inset, inset));
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {

@@ -49,11 +49,14 @@ class ListCombo : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
 };
 
-// A push button whose caption wraps at blanks within the button, centred, its access letter
-// underlined.
+// A push button whose caption wraps at blanks within the button's inner margins, centred, its
+// access letter underlined.
 class CaptionButton : public QPushButton {
   public:
     explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
+    // Where the caption is laid out: inside the frame, less the margin that the style keeps
+    // between a push button's frame and its label.
+    QRect captionRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
