@@ -62,14 +62,16 @@ class CaptionButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A graphical push button: its picture above its caption. Return or Enter presses it while it
-// has the focus, as Space does.
+// A graphical push button: its picture above its caption, in the frame of a push button. Return
+// or Enter presses it while it has the focus, as Space does, and while it has the focus its frame
+// shows it as a caption button's does.
 class PictureButton : public QToolButton {
   public:
     explicit PictureButton(QWidget* parent) : QToolButton(parent) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame drawn as a desktop group box: its caption sits in the top border line, a little in
