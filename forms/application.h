@@ -30,7 +30,8 @@ class Application {
     const std::string& title() const { return title_; }
 
     // Runs an event handler: an error never leaves it. The user is told in a message box titled
-    // with the program's name, and the program goes on.
+    // with the program's name, and the program goes on. An error other than a UserError or a
+    // lack of memory is also logged as critical, with its type and its own text where known.
     void guard(const Handler& handler);
 
     // The message box; tests replace it to read the message instead of showing a modal box.

@@ -108,8 +108,12 @@ std::string TextBox::Text() const {
     return utf8(static_cast<QLineEdit*>(widget())->text());
 }
 
+// A text set by the program shows from its start, however long: the caret goes to its start, as
+// in the list's text field.
 void TextBox::SetText(const std::string& text) {
-    static_cast<QLineEdit*>(widget())->setText(qs(text));
+    auto* edit = static_cast<QLineEdit*>(widget());
+    edit->setText(qs(text));
+    edit->setCursorPosition(0);
 }
 
 void TextBox::SetFocus() {

@@ -74,6 +74,7 @@ class Label : public Control {
     void SetCaption(const std::string& caption);
 };
 
+// A one-line text field. A text set by the program shows from its start.
 class TextBox : public Control {
   public:
     TextBox(Window& window, const Description& description, QWidget* parent);

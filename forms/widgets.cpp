@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -156,9 +158,17 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+    painter.drawItemText(captionRect(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                          palette(), isEnabled(), text(), QPalette::ButtonText);
+}
+
+// The style's button margin is the whitespace of both sides together.
+QRect CaptionButton::captionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) +
+                      style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    return rect().marginsRemoved(QMargins(inset, inset, inset, inset));
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {
@@ -168,6 +178,37 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+// A caption button becomes the default button while it has the focus (it is auto-default), and
+// the style marks the default button's frame; a tool button has no such state, and the style
+// shows its focus only once the keyboard has moved it. So the frame is drawn as a push button's,
+// the default one while the focus is here, and the picture and caption inside it as the tool
+// button's own.
+void PictureButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+
+    QStyleOptionButton frame;
+    frame.QStyleOption::operator=(option);
+    frame.features = QStyleOptionButton::AutoDefaultButton;
+    if (hasFocus()) {
+        frame.features |= QStyleOptionButton::DefaultButton;
+    }
+    painter.drawControl(QStyle::CE_PushButtonBevel, frame);
+
+    QStyleOptionToolButton label = option;
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    label.rect = rect().marginsRemoved(QMargins(border, border, border, border));
+    painter.drawControl(QStyle::CE_ToolButtonLabel, label);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &frame, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 namespace {

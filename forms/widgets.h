@@ -49,24 +49,29 @@ class ListCombo : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
 };
 
-// A push button whose caption wraps at blanks within the button, centred, its access letter
-// underlined.
+// A push button whose caption wraps at blanks within the button's inner margins, centred, its
+// access letter underlined.
 class CaptionButton : public QPushButton {
   public:
     explicit CaptionButton(QWidget* parent) : QPushButton(parent) {}
+    // Where the caption is laid out: inside the frame, less the margin that the style keeps
+    // between a push button's frame and its label.
+    QRect captionRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A graphical push button: its picture above its caption. Return or Enter presses it while it
-// has the focus, as Space does.
+// A graphical push button: its picture above its caption, in the frame of a push button. Return
+// or Enter presses it while it has the focus, as Space does, and while it has the focus its frame
+// shows it as a caption button's does.
 class PictureButton : public QToolButton {
   public:
     explicit PictureButton(QWidget* parent) : QToolButton(parent) {}
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A frame drawn as a desktop group box: its caption sits in the top border line, a little in

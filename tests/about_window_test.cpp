@@ -93,6 +93,38 @@ TEST_F(AboutWindow, FirstShowingLoadsOnceStartsTheLogoAndFocusesOk) {
     EXPECT_EQ(f().about(), first);
 }
 
+// A button as it is painted, with the focus given to it or to another control of its window, the
+// focus not moved by the keyboard.
+QImage paintedWithFocusOn(QWidget* button, QWidget* focus) {
+    focus->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
+    return button->grab().toImage();
+}
+
+// A button that has the focus shows it, the about window's picture button OK as the main
+// window's caption buttons: its painting changes, and its frame takes the caption button's mark.
+TEST_F(AboutWindow, OkShowsTheFocusAsTheCaptionButtonsDo) {
+    QWidget* calcul = f().Calcul.widget();
+    const QImage calculFocused = paintedWithFocusOn(calcul, calcul);
+    const QImage calculNot = paintedWithFocusOn(calcul, f().Quitter.widget());
+    showAbout([&](Form2& about) {
+        about.Timer1.SetInterval(0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about.window().widget()));
+        QWidget* ok = about.Command1.widget();
+        ASSERT_EQ(QApplication::focusWidget(), ok);
+        const QImage focused = ok->grab().toImage();
+        const QImage unfocused = paintedWithFocusOn(ok, about.Logo.widget());
+        EXPECT_EQ(paintedWithFocusOn(ok, ok), focused);
+        EXPECT_NE(focused, unfocused);
+        ASSERT_NE(calculFocused, calculNot);
+        // The frame, in the middle of its left edge.
+        const QPoint at(0, ok->height() / 2);
+        const QPoint atCalcul(0, calcul->height() / 2);
+        EXPECT_EQ(focused.pixel(at), calculFocused.pixel(atCalcul));
+        EXPECT_EQ(unfocused.pixel(at), calculNot.pixel(atCalcul));
+    });
+}
+
 TEST_F(AboutWindow, EachTickShowsTheNextOfTwentyCells) {
     Form2& about = loadedWithoutClock();
     // Neighbouring frames differ, so a frame shown out of turn is seen.

@@ -35,20 +35,60 @@ void expectWhole(const forms::WrappingLabel& label, const std::string& name) {
     }
 }
 
-// A push button's caption, wrapped at blanks, inside the part of the button that holds it.
-void expectWhole(const forms::CaptionButton& button, const std::string& name) {
+// The rectangle that a push button keeps for its caption: inside its frame, less the margin that
+// the style keeps between a push button's frame and its label (the button margin counts both
+// sides). A caption within it touches no part of the frame.
+QRect innerTextRect(const QPushButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
-    option.features = QStyleOptionButton::AutoDefaultButton;
-    const QRect contents =
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QStyle* style = button.style();
+    const int inset = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button) +
+                      style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) / 2;
+    return button.rect().marginsRemoved(QMargins(inset, inset, inset, inset));
+}
+
+// Where a button paints its caption: the pixels that differ between a button like it painted with
+// its caption and without, in the button's own coordinates.
+QRect paintedCaption(const forms::CaptionButton& button) {
+    forms::CaptionButton twin(nullptr);
+    twin.setFont(button.font());
+    twin.setPalette(button.palette());
+    twin.resize(button.size());
+    twin.setText(button.text());
+    const QImage with = twin.grab().toImage();
+    twin.setText(QString());
+    const QImage without = twin.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const qreal ratio = with.devicePixelRatio();
+    return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio)
+        .toAlignedRect();
+}
+
+// A push button's caption, wrapped at blanks, inside the button's inner rectangle: as the font
+// measures it, and as the button paints it.
+void expectWhole(const forms::CaptionButton& button, const std::string& name) {
+    const QRect inner = innerTextRect(button);
     const QRect text =
         QFontMetrics(button.font())
-            .boundingRect(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+            .boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                           button.text());
-    EXPECT_TRUE(contents.contains(text))
+    EXPECT_TRUE(inner.contains(text))
         << name << ": caption needs " << text.width() << " x " << text.height() << ", has "
-        << contents.width() << " x " << contents.height();
+        << inner.width() << " x " << inner.height();
+    const QRect ink = paintedCaption(button);
+    EXPECT_FALSE(ink.isEmpty()) << name;
+    EXPECT_TRUE(inner.contains(ink))
+        << name << ": caption painted over columns " << ink.left() << " to " << ink.right()
+        << ", rows " << ink.top() << " to " << ink.bottom() << "; inside the margins lie columns "
+        << inner.left() << " to " << inner.right() << ", rows " << inner.top() << " to "
+        << inner.bottom();
 }
 
 // The graphical button: its picture and caption at their own size.

@@ -11,6 +11,9 @@
 #include <QWheelEvent>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace kalimo::testing {
 namespace {
@@ -188,6 +191,114 @@ TEST_F(MainWindow, NumberOutOfRangeIsToldAndTheWindowGoesOn) {
     type(f().Text1, "3");
     click(f().Calcul);
     EXPECT_EQ(f().ResultSur.Text(), " 28.27431 cm2");
+}
+
+// The index of the character that a text field shows at its left edge, as it is painted now.
+int firstShownCharacter(QLineEdit& edit) {
+    edit.grab(); // painting scrolls the text to the caret
+    return edit.cursorPositionAt(QPoint(edit.contentsRect().left(), edit.height() / 2));
+}
+
+// A text the program sets into a text box shows from its first character, also when it is
+// longer than the box: the caret stands at its start and nothing of it lies left of the box.
+void expectShownFromStart(forms::TextBox& box) {
+    auto& edit = *static_cast<QLineEdit*>(box.widget());
+    ASSERT_GT(edit.fontMetrics().horizontalAdvance(edit.text()), edit.contentsRect().width())
+        << box.name() << ": \"" << box.Text() << "\" fits, which shows nothing";
+    EXPECT_EQ(edit.cursorPosition(), 0) << box.name();
+    EXPECT_EQ(firstShownCharacter(edit), 0) << box.name();
+}
+
+TEST_F(MainWindow, TextSetByTheProgramShowsFromItsStart) {
+    compute("Sphère", {"123456789.123"});
+    ASSERT_EQ(f().ResultSur.Text(), " 1.91531165924889E+17 cm2");
+    ASSERT_EQ(f().ResultVol.Text(), " 7.88194092069045E+24 cm3");
+    expectShownFromStart(f().ResultSur);
+    expectShownFromStart(f().ResultVol);
+
+    // The user still moves along the text; the measure above sees a field that has scrolled.
+    auto& surface = *static_cast<QLineEdit*>(f().ResultSur.widget());
+    QTest::keyClick(&surface, Qt::Key_End);
+    EXPECT_GT(firstShownCharacter(surface), 0);
+
+    // Every text box, shown or hidden, whatever its caret held before.
+    for (forms::TextBox* box : {&f().Text1, &f().Text2, &f().Text3, &f().Text4, &f().Text5,
+                                &f().ResultSur, &f().ResultVol}) {
+        static_cast<QLineEdit*>(box->widget())->end(false);
+        box->SetText("123456789012345678901234567890123456789");
+        expectShownFromStart(*box);
+    }
+}
+
+// Messages that the toolkit logs while one of these lives, kept instead of written out. Qt takes
+// a message handler as a plain function, which reaches the instance through a pointer set only
+// while it lives.
+class LoggedMessages {
+  public:
+    LoggedMessages() : previous_(qInstallMessageHandler(&LoggedMessages::keep)) { current_ = this; }
+    ~LoggedMessages() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    LoggedMessages(const LoggedMessages&) = delete;
+    LoggedMessages& operator=(const LoggedMessages&) = delete;
+
+    std::vector<std::pair<QtMsgType, std::string>> messages;
+
+  private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (current_ != nullptr) {
+            current_->messages.emplace_back(type, text.toStdString());
+        }
+    }
+    static inline LoggedMessages* current_ = nullptr;
+    QtMessageHandler previous_;
+};
+
+struct NoStandardError {
+    int code;
+};
+
+// An error that no code expected: the user gets the general French sentence, and the log says
+// what the error was (its type and its own text) as a critical message. An error meant for the
+// user is shown as it stands and logged nowhere.
+TEST_F(MainWindow, GuardLogsAnUnexpectedErrorAndTellsTheUserPlainly) {
+    const std::string plain = "Une erreur inattendue est survenue ; l'opération a été abandonnée.";
+    struct Case {
+        std::function<void()> handler;
+        std::string shown;
+        std::vector<std::string> logged; // each is part of the one critical message
+    };
+    const Case cases[] = {
+        {[] { throw std::logic_error("rangée 6 demandée"); },
+         plain,
+         {"std::logic_error", "rangée 6 demandée"}},
+        {[] { throw std::out_of_range("cellule 12"); }, plain, {"std::out_of_range", "cellule 12"}},
+        {[] { throw NoStandardError{7}; }, plain, {"NoStandardError"}},
+        {[] { throw forms::UserError("Le nombre est trop grand."); },
+         "Le nombre est trop grand.",
+         {}},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        LoggedMessages log;
+        app().guard(c.handler);
+        ASSERT_EQ(messages.size(), 1u) << c.shown;
+        EXPECT_EQ(messages[0], c.shown);
+        if (c.logged.empty()) {
+            EXPECT_TRUE(log.messages.empty()) << log.messages.front().second;
+            continue;
+        }
+        ASSERT_EQ(log.messages.size(), 1u) << c.logged.front();
+        EXPECT_EQ(log.messages[0].first, QtCriticalMsg);
+        for (const std::string& part : c.logged) {
+            EXPECT_NE(log.messages[0].second.find(part), std::string::npos)
+                << "\"" << part << "\" missing from: " << log.messages[0].second;
+        }
+    }
+    // The window goes on.
+    compute("Cercle", {"2"});
+    EXPECT_EQ(f().ResultSur.Text(), " 12.56636 cm2");
 }
 
 TEST_F(MainWindow, TypedNamesDispatchWhateverTheFamily) {
