@@ -19,10 +19,6 @@ namespace forms {
 
 namespace {
 
-// What the user is told of an error that no code expected.
-constexpr const char* kUnexpected =
-    "Une erreur inattendue est survenue ; l'opération a été abandonnée.";
-
 // The user's number format, as the environment sets it (LC_ALL, LC_NUMERIC, LANG).
 std::string userDecimalSeparator() {
     std::string separator = utf8(QLocale::system().decimalPoint());
@@ -83,10 +79,10 @@ void Application::guard(const Handler& handler) {
         showMessage("La mémoire manque pour terminer cette opération ; elle a été abandonnée.");
     } catch (const std::exception& error) {
         logUnexpected(typeName(typeid(error)), error.what());
-        showMessage(kUnexpected);
+        showMessage(kUnexpectedError);
     } catch (...) {
         logUnexpected(currentExceptionType(), std::string());
-        showMessage(kUnexpected);
+        showMessage(kUnexpectedError);
     }
 }
 

@@ -19,6 +19,10 @@ class UserError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What the user is told of an error that no code expected.
+inline constexpr const char* kUnexpectedError =
+    "Une erreur inattendue est survenue ; l'opération a été abandonnée.";
+
 // The program as the toolkit runs it: the guard around every event, the message box, the user's
 // number format and the end of the program.
 class Application {

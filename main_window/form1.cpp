@@ -36,7 +36,7 @@ std::string numberErrorMessage(const NumberError& error) {
     case Cause::NegativeRoot:
         return "Impossible de calculer la racine carrée d'un nombre négatif.";
     }
-    return "Une erreur inattendue est survenue ; l'opération a été abandonnée.";
+    return forms::kUnexpectedError;
 }
 
 Form1::Form1(forms::Application& application)
