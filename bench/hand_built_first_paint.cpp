@@ -87,8 +87,12 @@ class Grid {
         if (file.size() < 54 || file[0] != 'B' || file[1] != 'M' || read(file, 28, 2) != 24) {
             throw std::runtime_error(std::string(geometry.name) + " is no 24-bit bitmap");
         }
-        width_ = int(read(file, 18, 4));
-        height_ = int(read(file, 22, 4));
+        width_ = int(std::int32_t(read(file, 18, 4)));
+        height_ = int(std::int32_t(read(file, 22, 4)));
+        if (width_ < cols_ || height_ < rows_) {
+            throw std::runtime_error(std::string(geometry.name) +
+                                     " is stored top row first or is smaller than its cells");
+        }
         rowLength_ = (std::size_t(width_) * 3 + 3) / 4 * 4;
         const std::size_t offset = read(file, 10, 4);
         if (offset + rowLength_ * std::size_t(height_) > file.size()) {

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 namespace bench {
 
