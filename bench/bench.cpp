@@ -323,9 +323,9 @@ int main(int argc, char* argv[]) {
         constexpr double kGrowth = 1.50; // MiB
         std::printf("  target: a growth of at most %.2f MiB: %s\n", kGrowth,
                     verdict(growthFigures, kGrowth).c_str());
-        print("RssFile (the files it maps) after start", summarize(memory[1]), "MiB");
+        print("RssFile (the files it maps) after the first paint", summarize(memory[1]), "MiB");
         print(afterAll.c_str(), summarize(memory[4]), "MiB");
-        print("VmHWM (the peak of both) after start", summarize(memory[2]), "MiB");
+        print("VmHWM (the peak of both) after the first paint", summarize(memory[2]), "MiB");
         print(afterAll.c_str(), summarize(memory[5]), "MiB");
         std::printf("\n");
     } catch (const ChildFailed& failure) {
