@@ -1,37 +1,38 @@
-// The calculator as it starts, then the user's picks: the first pick of each family, the same
-// picks again, then every other entry. Prints, after the time of the first paint:
-//   <first "&Surfaces planes"> <first "&Volumes..."> <again "&Surfaces planes">
-//   <again "&Volumes..."> (milliseconds, each the handler run to its end)
-//   <RssAnon after start> <RssAnon after all 21 entries> (KiB)
+// The calculator as it starts, then the user's picks (bench/picks.h), each timed to the end of
+// the paint it causes. Prints, after the time of the first paint, the two lines of the picks and
+//   memory <RssAnon> <RssFile> <VmHWM> after start, then the same after all 21 entries (KiB)
+// RssAnon is the program's own memory, RssFile the pages of the files it maps (its libraries and
+// fonts), VmHWM the peak of both so far.
 #include "bench/first_paint.h"
+#include "bench/picks.h"
 #include "main_window/form1.h"
 
-#include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
-// The program's own memory: its anonymous resident pages, in KiB.
-long rssAnonKiB() {
+// A field of /proc/self/status in KiB.
+long statusKiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("RssAnon:", 0) == 0) {
-            return std::stol(line.substr(8));
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::stol(line.substr(field.size() + 1));
         }
     }
-    return -1;
+    throw std::runtime_error("no " + field + " in /proc/self/status");
 }
 
-// Runs one pick and lets the window paint what it shows; returns the pick's milliseconds.
-template <class Pick> double timed(Pick pick) {
-    const auto start = std::chrono::steady_clock::now();
-    pick();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    QApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(elapsed).count();
+struct Memory {
+    long anon, file, peak;
+};
+
+Memory memory() {
+    return {statusKiB("RssAnon"), statusKiB("RssFile"), statusKiB("VmHWM")};
 }
 
 } // namespace
@@ -43,27 +44,23 @@ int main(int argc, char* argv[]) {
     kalimo::Form1 form1(application);
     form1.window().Show();
     QApplication::exec(); // returns once the first paint has ended
-    const long startRss = rssAnonKiB();
-
-    const double firstSurface = timed([&] { form1.Surface_Click(); });
-    const double firstVolume = timed([&] { form1.Volume_Click(); });
-    const double againSurface = timed([&] { form1.Surface_Click(); });
-    const double againVolume = timed([&] { form1.Volume_Click(); });
-    const auto pickAll = [&](auto& names) {
-        for (std::size_t i = 2; i < names.size(); ++i) {
-            timed([&] {
-                form1.Liste.SetText(names[i]);
-                form1.Liste_Click();
-            });
-        }
-    };
-    timed([&] { form1.Surface_Click(); });
-    pickAll(form1.NomsSurfaces);
-    timed([&] { form1.Volume_Click(); });
-    pickAll(form1.NomsVolumes);
-    const long endRss = rssAnonKiB();
-
-    std::printf("%.4f %.4f %.4f %.4f %ld %ld\n", firstSurface, firstVolume, againSurface,
-                againVolume, startRss, endRss);
+    try {
+        bench::settle(qt);
+        const Memory start = memory();
+        bench::pickAndPrint(qt, {.surfaces = [&] { form1.Surface_Click(); },
+                                 .volumes = [&] { form1.Volume_Click(); },
+                                 .entry =
+                                     [&](std::size_t i) {
+                                         form1.Liste.SetText(form1.Liste.List(int(i)));
+                                         form1.Liste_Click();
+                                     }});
+        const Memory end = memory();
+        std::printf("memory %ld %ld %ld %ld %ld %ld\n", start.anon, start.file, start.peak,
+                    end.anon, end.file, end.peak);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "calculator_picks: %s\n", error.what());
+        return 1;
+    }
     return 0;
 }
