@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <functional>
 
 namespace kalimo::testing {
 namespace {
@@ -86,23 +87,33 @@ TEST_F(SmallScreen, AboutWindowMovesJustEnoughToLieWithinTheScreen) {
     }
 }
 
-TEST_F(SmallScreen, MessageBoxLiesWithinTheScreen) {
-    // The program's own message box, not the one the tests read.
+// Shows the message in the program's own message box (not the one the tests read), hands the box
+// to `inspect` while it is up, and checks that its frame lies within the screen.
+void showInTheProgramsBox(const std::string& message,
+                          const std::function<void(const QMessageBox&)>& inspect = {}) {
     forms::Application program("Kalimo");
     QRect frame;
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         shown = box->isVisible();
         frame = box->frameGeometry();
-        static_cast<QMessageBox*>(box)->accept();
+        if (inspect) {
+            inspect(*box);
+        }
+        box->accept();
     });
-    program.showMessage("La surface est calculée, mais le volume ne peut pas être calculé pour ces "
-                        "dimensions.\n\nLe résultat est trop grand pour être calculé.");
+    program.showMessage(message);
     ASSERT_TRUE(shown);
-    EXPECT_TRUE(available().contains(frame))
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+TEST_F(SmallScreen, MessageBoxLiesWithinTheScreen) {
+    showInTheProgramsBox("La surface est calculée, mais le volume ne peut pas être calculé pour "
+                         "ces dimensions.\n\nLe résultat est trop grand pour être calculé.");
 }
 
 // Forty invisible characters pasted into a box: the message quotes as many of their codes as
@@ -132,25 +143,12 @@ TEST_F(SmallScreen, MessageQuotingInvisibleCharactersShowsWholeWithinTheScreen) 
         messages.clear();
         EXPECT_EQ(message, "\u200E« \u2068" + c.shown + "\u2069… » n'est pas un nombre.");
 
-        // The program's own message box, not the one the tests read.
-        forms::Application program("Kalimo");
-        QRect frame;
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            shown = box->isVisible();
-            frame = box->frameGeometry();
-            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        showInTheProgramsBox(message, [&](const QMessageBox& box) {
+            const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), QString::fromStdString(message));
             EXPECT_TRUE(showsWholeText(label));
-            static_cast<QMessageBox*>(box)->accept();
         });
-        program.showMessage(message);
-        ASSERT_TRUE(shown);
-        EXPECT_TRUE(available().contains(frame))
-            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
 }
 
