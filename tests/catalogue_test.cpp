@@ -2,6 +2,7 @@
 // from the texts of its rows as the window hands them over, and the errors of the number rules,
 // with the results written before them.
 #include "figures/catalogue.h"
+#include "tests/support/entries.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -488,42 +489,36 @@ TEST(Catalogue, Errors) {
 TEST(Catalogue, TextThatIsNoNumber) {
     const std::vector<std::string> good = {"3", "2", "2.5", "7", "1.5"};
     const std::string bad[] = {"abc", "5cm", "   ", "1.5.2", "--3"};
-    int locale = 0;
-    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
-        for (const Figure& figure : Catalogue(famille)) {
-            if (figure.lecture != Lecture::Locale) {
-                continue;
-            }
-            ++locale;
-            const std::string name = figure.nom;
-            const std::vector<std::string> inputs = rows(figure, good);
-            Fields computed;
-            ASSERT_NO_THROW(Calculer(figure, inputs, ".", computed)) << name;
-            ASSERT_TRUE(computed.surface || computed.volume) << name;
-            for (const std::string& text : bad) {
-                for (std::size_t row = 0; row < inputs.size(); ++row) {
-                    SCOPED_TRACE(name + " row " + std::to_string(row + 1) + " \"" + text + "\"");
-                    std::vector<std::string> typed = inputs;
-                    typed[row] = text;
-                    Fields fields;
-                    try {
-                        Calculer(figure, typed, ".", fields);
-                        ADD_FAILURE() << "no error";
-                    } catch (const NumberError& error) {
-                        if (text == "   ") {
-                            EXPECT_EQ(error.cause(), NumberError::Cause::BlankText);
-                        } else {
-                            EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
-                            EXPECT_EQ(error.typed(), text);
-                        }
+    const auto entries = testing::entriesReadBy(Lecture::Locale);
+    ASSERT_FALSE(entries.empty());
+    for (const Figure& figure : entries) {
+        const std::string name = figure.nom;
+        const std::vector<std::string> inputs = rows(figure, good);
+        Fields computed;
+        ASSERT_NO_THROW(Calculer(figure, inputs, ".", computed)) << name;
+        ASSERT_TRUE(computed.surface || computed.volume) << name;
+        for (const std::string& text : bad) {
+            for (std::size_t row = 0; row < inputs.size(); ++row) {
+                SCOPED_TRACE(name + " row " + std::to_string(row + 1) + " \"" + text + "\"");
+                std::vector<std::string> typed = inputs;
+                typed[row] = text;
+                Fields fields;
+                try {
+                    Calculer(figure, typed, ".", fields);
+                    ADD_FAILURE() << "no error";
+                } catch (const NumberError& error) {
+                    if (text == "   ") {
+                        EXPECT_EQ(error.cause(), NumberError::Cause::BlankText);
+                    } else {
+                        EXPECT_EQ(error.cause(), NumberError::Cause::NotANumber);
+                        EXPECT_EQ(error.typed(), text);
                     }
-                    EXPECT_FALSE(fields.surface.has_value());
-                    EXPECT_FALSE(fields.volume.has_value());
                 }
+                EXPECT_FALSE(fields.surface.has_value());
+                EXPECT_FALSE(fields.volume.has_value());
             }
         }
     }
-    EXPECT_GT(locale, 0);
 }
 
 // With "," as the user's decimal separator.

@@ -3,6 +3,7 @@
 // computation fails, and names typed into the list.
 #include "figures/catalogue.h"
 #include "tests/support/calculator.h"
+#include "tests/support/entries.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -142,43 +143,36 @@ TEST_F(Figures, Preparations) {
 TEST_F(Figures, TextThatIsNoNumber) {
     const std::vector<std::string> good = {"3", "2", "2.5", "7", "1.5"};
     const std::string text = "5cm";
-    int locale = 0;
-    for (Famille famille : {Famille::Surfaces, Famille::Volumes}) {
-        for (const Figure& figure : Catalogue(famille)) {
-            if (figure.lecture != Lecture::Locale) {
-                continue;
-            }
-            ++locale;
-            const std::string name = figure.nom;
-            const std::vector<std::string> inputs(good.begin(),
-                                                  good.begin() + figure.nombreLignes());
-            Expected expected;
-            Calculer(figure, inputs, ".", expected);
-            choose(name);
-            for (std::size_t row = 0; row < inputs.size(); ++row) {
-                SCOPED_TRACE(name + " row " + std::to_string(row + 1));
-                typeRows(inputs);
-                click(f().Calcul);
-                ASSERT_EQ(f().ResultSur.Text(), expected.surface);
-                ASSERT_EQ(f().ResultVol.Text(), expected.volume);
-                ASSERT_TRUE(messages.empty());
+    const auto entries = entriesReadBy(Lecture::Locale);
+    ASSERT_FALSE(entries.empty());
+    for (const Figure& figure : entries) {
+        const std::string name = figure.nom;
+        const std::vector<std::string> inputs(good.begin(), good.begin() + figure.nombreLignes());
+        Expected expected;
+        Calculer(figure, inputs, ".", expected);
+        choose(name);
+        for (std::size_t row = 0; row < inputs.size(); ++row) {
+            SCOPED_TRACE(name + " row " + std::to_string(row + 1));
+            typeRows(inputs);
+            click(f().Calcul);
+            ASSERT_EQ(f().ResultSur.Text(), expected.surface);
+            ASSERT_EQ(f().ResultVol.Text(), expected.volume);
+            ASSERT_TRUE(messages.empty());
 
-                std::vector<std::string> typed = inputs;
-                typed[row] = text;
-                typeRows(typed);
-                click(f().Calcul);
-                ASSERT_EQ(messages.size(), 1u);
-                EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
-                EXPECT_EQ(f().ResultSur.Text(), "");
-                EXPECT_EQ(f().ResultVol.Text(), "");
-                for (std::size_t i = 0; i < typed.size(); ++i) {
-                    EXPECT_EQ(box(int(i) + 1).Text(), typed[i]);
-                }
-                messages.clear();
+            std::vector<std::string> typed = inputs;
+            typed[row] = text;
+            typeRows(typed);
+            click(f().Calcul);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(text), std::string::npos) << messages[0];
+            EXPECT_EQ(f().ResultSur.Text(), "");
+            EXPECT_EQ(f().ResultVol.Text(), "");
+            for (std::size_t i = 0; i < typed.size(); ++i) {
+                EXPECT_EQ(box(int(i) + 1).Text(), typed[i]);
             }
+            messages.clear();
         }
     }
-    EXPECT_GT(locale, 0);
 }
 
 // The user's decimal separator reaches the entries that read by it.
